@@ -1,0 +1,78 @@
+// The request layer: one short-lived axios client per call, with the node's token attached
+// and every failure turned into one of the layer's error kinds.
+import axios, { AxiosError, type AxiosInstance, type InternalAxiosRequestConfig } from 'axios';
+import { baseAddress, joinPath } from './address';
+import { sharedSignal } from './cancellation';
+import { ApiError, ApiValidationError, UNAUTHORIZED_MESSAGE, apiErrorMessage } from './errors';
+import { STANDARD_TIMEOUT } from './limits';
+import { sessionHooks } from './session';
+
+export interface ClientOptions {
+  /** Token to send when the credentials hold none for the node (used before sign-in completes). */
+  token?: string;
+  timeout?: number;
+  /** A caller's own cancellation signal instead of the shared one. */
+  signal?: AbortSignal;
+}
+
+function attachToken(node: string, explicitToken: string | undefined) {
+  return (config: InternalAxiosRequestConfig): InternalAxiosRequestConfig => {
+    let token: string | undefined;
+    try {
+      token = sessionHooks().credentials()[node]?.token;
+    } catch (failure) {
+      console.error('Could not read the sign-in credentials', failure);
+      return config;
+    }
+    token = token || explicitToken;
+    if (token) config.headers.set('Authorization', token);
+    return config;
+  };
+}
+
+function isTimeout(error: AxiosError): boolean {
+  return error.code === 'ECONNABORTED' || error.code === 'ETIMEDOUT' || /timeout/.test(error.message);
+}
+
+/** Maps a failed answer to an error kind; progress updates run after this hook returns. */
+export function translateFailure(node: string, error: unknown): never {
+  const hooks = sessionHooks();
+  const later = (update: () => void) => setTimeout(update, 0);
+  if (axios.isAxiosError(error) && error.response) {
+    const { status, statusText, data } = error.response;
+    if (status === 401) {
+      later(() => hooks.onRefused(node));
+      throw new Error(UNAUTHORIZED_MESSAGE);
+    }
+    const message = apiErrorMessage(status, statusText, data);
+    if (status === 400) throw new ApiValidationError(message, data);
+    if (status === 502) later(() => hooks.onUnreachable(node));
+    throw new ApiError(status, message);
+  }
+  if (axios.isAxiosError(error) && !axios.isCancel(error) && isTimeout(error)) {
+    later(() => hooks.onUnreachable(node));
+    throw new Error(error.message);
+  }
+  if (axios.isAxiosError(error) && !axios.isCancel(error)) throw new Error(error.message);
+  throw error;
+}
+
+/** A client for one node, discarded after its call. */
+export function createClient(node: string, options: ClientOptions = {}): AxiosInstance {
+  const base = baseAddress(node);
+  const client = axios.create({
+    baseURL: base,
+    timeout: options.timeout ?? STANDARD_TIMEOUT,
+    signal: options.signal ?? sharedSignal(),
+    headers: { 'Content-Type': 'application/json' },
+  });
+  client.interceptors.request.use((config) => {
+    if (config.url !== undefined && !/^[a-z]+:/i.test(config.url)) {
+      config.url = joinPath(base, config.url);
+      config.baseURL = undefined;
+    }
+    return attachToken(node, options.token)(config);
+  });
+  client.interceptors.response.use(undefined, (error) => translateFailure(node, error));
+  return client;
+}

@@ -1,0 +1,37 @@
+// The query-string forms and the tag encoding used in REST paths.
+
+export type QueryValue = string | number | boolean;
+export type QueryObject = Record<string, QueryValue | QueryValue[] | undefined>;
+
+function pairs(query: QueryObject): [string, string][] {
+  const result: [string, string][] = [];
+  for (const [key, value] of Object.entries(query)) {
+    if (value === undefined) continue;
+    for (const item of Array.isArray(value) ? value : [value]) result.push([key, String(item)]);
+  }
+  return result;
+}
+
+/** Each value percent-encoded as a URI component. */
+export function encodedQuery(query: QueryObject): string {
+  return pairs(query)
+    .map(([key, value]) => `${encodeURIComponent(key)}=${encodeURIComponent(value)}`)
+    .join('&');
+}
+
+/** Pairs joined in the caller's order, one pair per array element, nothing encoded. */
+export function rawQuery(query: QueryObject): string {
+  return pairs(query)
+    .map(([key, value]) => `${key}=${value}`)
+    .join('&');
+}
+
+/** A path with an optional query string appended. */
+export function withQuery(path: string, query: string | undefined): string {
+  return query ? `${path}?${query}` : path;
+}
+
+/** A resource tag as it appears in encoded-tag paths: "/" becomes ":", then percent-encoded. */
+export function encodeTag(tag: string): string {
+  return encodeURIComponent(tag.replace(/\//g, ':'));
+}

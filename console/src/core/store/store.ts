@@ -1,0 +1,27 @@
+// The application store, wired to the request layer's session hooks.
+import { configureStore } from '@reduxjs/toolkit';
+import { installSessionHooks } from '../api/session';
+import { expireTokenAndRole } from '../auth/sessionThunks';
+import { setSignInProgress } from '../auth/userActions';
+import { rootReducer } from './rootReducer';
+import { signOutGuard } from './signOutGuard';
+
+export function createAppStore() {
+  const store = configureStore({
+    reducer: rootReducer,
+    middleware: (getDefault) => getDefault({ serializableCheck: false, immutableCheck: false }).concat(signOutGuard),
+  });
+  installSessionHooks({
+    credentials: () => store.getState().user.credentials,
+    onRefused: (node) => {
+      store.dispatch(setSignInProgress({ server: node, progress: 'AuthFailed' }));
+      void store.dispatch(expireTokenAndRole(node));
+    },
+    onUnreachable: (node) => {
+      store.dispatch(setSignInProgress({ server: node, progress: 'ConnectionError' }));
+    },
+  });
+  return store;
+}
+
+export type AppStore = ReturnType<typeof createAppStore>;
