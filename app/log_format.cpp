@@ -1,0 +1,257 @@
+#include "log_format.hpp"
+
+#include "context.hpp"
+#include "url.hpp"
+
+#include <charconv>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace qv {
+
+namespace http = boost::beast::http;
+
+std::string formatLogTime(const LocalTime& t) {
+  static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%s %02d %s %04d %02d:%02d:%02d ", days[t.tm.tm_wday % 7], t.tm.tm_mday,
+                months[t.tm.tm_mon % 12], t.tm.tm_year + 1900, t.tm.tm_hour, t.tm.tm_min, t.tm.tm_sec);
+  std::string out = buf;
+  bool letters = !t.zone.empty();
+  for (char c : t.zone)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) letters = false;
+  if (letters) {
+    out += t.zone;
+  } else {
+    long off = t.utcOffsetSeconds;
+    char sign = off < 0 ? '-' : '+';
+    if (off < 0) off = -off;
+    std::snprintf(buf, sizeof buf, "%c%02ld%02ld", sign, off / 3600, (off / 60) % 60);
+    out += buf;
+  }
+  return out;
+}
+
+std::string formatLatency(std::chrono::nanoseconds latency) {
+  double ms = static_cast<double>(latency.count()) / 1e6;
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, ms, std::chars_format::fixed);
+  if (ec != std::errc()) return "0";
+  return std::string(buf, end);
+}
+
+namespace {
+
+std::string firstValue(const http::request_header<>& req, std::string_view name) {
+  auto it = req.find(name);
+  return it == req.end() ? std::string() : std::string(it->value());
+}
+
+// The leftmost entry when every comma-separated entry is an IP address.
+std::string validHeaderAddress(const std::string& value) {
+  if (value.empty()) return {};
+  std::vector<std::string> items;
+  std::size_t start = 0;
+  for (;;) {
+    auto comma = value.find(',', start);
+    std::string item = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    auto b = item.find_first_not_of(" \t");
+    auto e = item.find_last_not_of(" \t");
+    item = b == std::string::npos ? "" : item.substr(b, e - b + 1);
+    if (!isIpAddress(item)) return {};
+    items.push_back(item);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return items.front();
+}
+
+void appendJsonString(std::string& out, std::string_view s) {
+  static const char hex[] = "0123456789abcdef";
+  out += '"';
+  for (std::size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '<': case '>': case '&':
+        default:
+          if (c < 0x20 || c == '<' || c == '>' || c == '&') {
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+          } else {
+            out += static_cast<char>(c);
+          }
+      }
+      ++i;
+      continue;
+    }
+    // Multi-byte UTF-8: copy valid sequences, replace invalid bytes with U+FFFD.
+    int len = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
+    bool ok = len > 0 && i + len <= s.size();
+    for (int k = 1; ok && k < len; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) ok = false;
+    if (ok && len == 3) {
+      unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
+      if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0)) ok = false;
+    }
+    if (ok && len == 4) {
+      unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
+      if ((c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 >= 0x90)) ok = false;
+    }
+    if (!ok) {
+      out += "\\ufffd";
+      ++i;
+      continue;
+    }
+    std::string_view seq = s.substr(i, static_cast<std::size_t>(len));
+    if (seq == "\xE2\x80\xA8") out += "\\u2028";
+    else if (seq == "\xE2\x80\xA9") out += "\\u2029";
+    else out.append(seq);
+    i += static_cast<std::size_t>(len);
+  }
+  out += '"';
+}
+
+}  // namespace
+
+std::string clientIp(const http::request_header<>& request, const std::string& peerAddress) {
+  std::string ip = validHeaderAddress(firstValue(request, "X-Forwarded-For"));
+  if (ip.empty()) ip = validHeaderAddress(firstValue(request, "X-Real-IP"));
+  if (ip.empty()) ip = peerAddress;
+  return ip;
+}
+
+std::string maskPasswords(std::string_view rawQuery) {
+  std::string out;
+  std::size_t start = 0;
+  while (start <= rawQuery.size()) {
+    auto amp = rawQuery.find('&', start);
+    std::string_view part = rawQuery.substr(start, amp == std::string_view::npos ? std::string_view::npos : amp - start);
+    auto eq = part.find('=');
+    std::string_view rawName = part.substr(0, eq);
+    std::string name(rawName);
+    for (auto& ch : name)
+      if (ch == '+') ch = ' ';
+    if (auto decoded = percentDecode(name)) name = *decoded;
+    const std::string_view suffix = "password";
+    bool secret = eq != std::string_view::npos && name.size() >= suffix.size() &&
+                  name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    if (!out.empty() || start > 0) out += '&';
+    if (secret) {
+      out.append(rawName);
+      out += "=*";
+    } else {
+      out.append(part);
+    }
+    if (amp == std::string_view::npos) break;
+    start = amp + 1;
+  }
+  return out;
+}
+
+std::string logPath(std::string_view decodedPath, std::string_view rawQuery) {
+  std::string path = escapeControl(decodedPath);
+  if (!rawQuery.empty()) path += "?" + escapeControl(maskPasswords(rawQuery));
+  return path;
+}
+
+std::string canonicalHeaderName(std::string_view name) {
+  std::string out(name);
+  for (char c : out) {
+    bool token = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                 std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+    if (!token) return out;  // not a valid name: left as received
+  }
+  bool upper = true;
+  for (char& c : out) {
+    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    else if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    upper = c == '-';
+  }
+  return out;
+}
+
+std::string requestHeaderJson(const http::request_header<>& request) {
+  std::map<std::string, std::vector<std::string>> headers;  // byte order of the names
+  for (const auto& f : request) headers[canonicalHeaderName(f.name_string())].emplace_back(f.value());
+  if (auto it = headers.find("Authorization"); it != headers.end()) it->second = {"*"};
+  std::string out = "{";
+  bool first = true;
+  for (const auto& [name, values] : headers) {
+    if (!first) out += ',';
+    first = false;
+    appendJsonString(out, name);
+    out += ":[";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (i) out += ',';
+      appendJsonString(out, values[i]);
+    }
+    out += ']';
+  }
+  out += '}';
+  return out;
+}
+
+std::string formatErrors(const std::vector<RequestError>& errors) {
+  std::string out;
+  char num[16];
+  for (std::size_t i = 0; i < errors.size(); ++i) {
+    std::snprintf(num, sizeof num, "%02zu", i + 1);
+    out += "Error #";
+    out += num;
+    out += ": " + errors[i].text + "\n";
+    if (!errors[i].meta.empty()) out += "     Meta: " + errors[i].meta + "\n";
+  }
+  return out;
+}
+
+std::string CustomLogFormatter(const LogParams& p) {
+  std::string line;
+  line.reserve(256 + p.Path.size() + p.RequestHeader.size() + p.ProxyResponseBody.size());
+  line += formatLogTime(p.TimeStamp);
+  line += ' ';
+  line += p.Hostname;
+  line += " QvWMC[";
+  line += std::to_string(p.Pid);
+  line += "]: INFO:qvwmc web server:::016999:";
+  line += p.ClientIP;
+  line += " - \"";
+  line += p.Method;
+  line += ' ';
+  line += p.Path;
+  line += ' ';
+  if (p.Request) {
+    unsigned v = p.Request->version();
+    line += "HTTP/" + std::to_string(v / 10) + "." + std::to_string(v % 10);
+  }
+  line += "\" ";
+  line += std::to_string(p.StatusCode);
+  line += ' ';
+  line += formatLatency(p.Latency);
+  line += "ms \"";
+  if (p.Request) {
+    auto it = p.Request->find(http::field::user_agent);
+    if (it != p.Request->end()) line += escapeControl(it->value());
+  }
+  line += "\" \"";
+  line += p.ErrorMessage;
+  line += "\" | ";
+  line += p.ProxyPath;
+  line += " | ";
+  line += p.RequestHeader;
+  line += " | ";
+  line += p.ProxyResponseBody;
+  line += '\n';
+  return line;
+}
+
+}  // namespace qv

@@ -1,0 +1,50 @@
+#pragma once
+// The request log line and the pieces it is made of.
+#include "utils.hpp"
+
+#include <boost/beast/http/message.hpp>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+struct LogParams {
+  const boost::beast::http::request_header<>* Request = nullptr;
+  std::string Hostname;
+  long Pid = 0;
+  LocalTime TimeStamp;
+  int StatusCode = 200;
+  std::chrono::nanoseconds Latency{0};
+  std::string ClientIP;
+  std::string Method;
+  std::string Path;
+  std::string ErrorMessage;
+  std::string ProxyPath;
+  std::string RequestHeader;
+  std::string ProxyResponseBody;
+};
+
+// The log line, ending in a line feed.
+std::string CustomLogFormatter(const LogParams& p);
+
+// "Mon 02 Jan 2006 15:04:05 MST"; a zone abbreviation that is not letters becomes "+0900".
+std::string formatLogTime(const LocalTime& t);
+// Milliseconds in the shortest plain decimal that reads back as the same double: "1.234567".
+std::string formatLatency(std::chrono::nanoseconds latency);
+// The leftmost X-Forwarded-For entry when all are addresses, else X-Real-IP likewise, else the peer.
+std::string clientIp(const boost::beast::http::request_header<>& request, const std::string& peerAddress);
+// The raw query with the values of parameters whose name ends in "password" written as "*".
+std::string maskPasswords(std::string_view rawQuery);
+// The logged path: decoded path plus "?query", masked, control characters escaped.
+std::string logPath(std::string_view decodedPath, std::string_view rawQuery);
+// "User-Agent" from "user-agent".
+std::string canonicalHeaderName(std::string_view name);
+// The request headers as one JSON object: sorted names, value arrays, Authorization hidden.
+std::string requestHeaderJson(const boost::beast::http::request_header<>& request);
+// Error list in the "Error #01: text\n" form.
+struct RequestError;
+std::string formatErrors(const std::vector<RequestError>& errors);
+
+}  // namespace qv

@@ -1,0 +1,63 @@
+#include "logger.hpp"
+
+#include "proxy.hpp"
+#include "security_headers.hpp"
+
+#include <unistd.h>
+
+namespace qv {
+
+responseBodyWriter::responseBodyWriter(ResponseWriter& writer) : writer_(writer), previous_(writer.bodyObserver) {
+  writer_.bodyObserver = [this](std::string_view data) {
+    body_.append(data);
+    if (previous_) previous_(data);
+  };
+}
+
+responseBodyWriter::~responseBodyWriter() { writer_.bodyObserver = previous_; }
+
+std::function<void(std::string_view)> logOutput(int fd) {
+  return [fd](std::string_view line) {
+    writeAll(STDOUT_FILENO, line);
+    if (fd >= 0) writeAll(fd, line);
+  };
+}
+
+Handler CustomLogger(LoggerConfig logger, Config config) {
+  if (!logger.Output) logger.Output = logOutput(-1);
+  if (!logger.Formatter) logger.Formatter = CustomLogFormatter;
+  return [logger = std::move(logger), config = std::move(config)](Context& ctx) -> boost::asio::awaitable<void> {
+    const auto start = std::chrono::steady_clock::now();
+    LogParams p;
+    p.Request = &ctx.request;
+    p.Hostname = hostName();
+    p.Pid = static_cast<long>(getpid());
+    p.ClientIP = escapeControl(clientIp(ctx.request, ctx.peerAddress));
+    p.Method = std::string(ctx.request.method_string());
+    p.Path = logPath(ctx.target.path, ctx.target.rawQuery);
+    if (logger.Debug) p.RequestHeader = requestHeaderJson(ctx.request);
+
+    const bool proxied = ctx.target.path.rfind("/qvapi/", 0) == 0;
+    std::optional<responseBodyWriter> capture;
+    if (logger.Debug && proxied) capture.emplace(ctx.response);
+
+    co_await ctx.next();
+
+    p.TimeStamp = toLocalTime(std::chrono::system_clock::now());
+    p.Latency = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
+    p.StatusCode = ctx.response.status();
+    p.ErrorMessage = formatErrors(ctx.errors);
+    if (proxied) {
+      ProxyTarget target = parseProxyUrl(ctx, config);
+      p.ProxyPath = target.host + target.path;
+      if (capture) {
+        p.ProxyResponseBody.reserve(capture->body().size());
+        for (char c : capture->body())
+          if (c != '\r' && c != '\n') p.ProxyResponseBody += c;
+      }
+    }
+    logger.Output(logger.Formatter(p));
+  };
+}
+
+}  // namespace qv

@@ -1,0 +1,57 @@
+#pragma once
+// Connections from the proxy to the nodes: opening them (plain or verified TLS) and keeping
+// idle ones for reuse.
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace qv {
+
+// A failure before the node's answer began: the browser gets 502.
+struct ProxyError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct NodeConnection {
+  using Tcp = boost::asio::ip::tcp::socket;
+  using Tls = boost::asio::ssl::stream<Tcp>;
+
+  explicit NodeConnection(Tcp socket) : stream(std::in_place_type<Tcp>, std::move(socket)) {}
+  NodeConnection(Tcp socket, boost::asio::ssl::context& tls) : stream(std::in_place_type<Tls>, std::move(socket), tls) {}
+
+  Tcp& socket();
+  std::variant<Tcp, Tls> stream;
+  boost::beast::flat_buffer buffer;  // bytes read from the node, not yet parsed
+  std::string key;                   // scheme and host, the pool key
+};
+
+// Host and port of "host:port" or "[v6]:port"; throws ProxyError for anything else.
+std::pair<std::string, std::string> splitHostPort(const std::string& hostPort);
+
+// Resolves, connects and, for https, completes a TLS handshake that verifies the chain and the
+// name (or IP address) against the host's trusted authorities. Throws ProxyError.
+boost::asio::awaitable<std::unique_ptr<NodeConnection>> connectToNode(const std::string& scheme,
+                                                                      const std::string& hostPort);
+
+// Idle keep-alive connections by target, shared by all requests.
+class NodePool {
+ public:
+  static NodePool& instance();
+  std::unique_ptr<NodeConnection> take(const std::string& key);
+  void give(std::unique_ptr<NodeConnection> conn);
+
+ private:
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::vector<std::unique_ptr<NodeConnection>>> idle_;
+};
+
+}  // namespace qv

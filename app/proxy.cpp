@@ -1,0 +1,292 @@
+#include "proxy.hpp"
+
+#include "node_connection.hpp"
+#include "utils.hpp"
+
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http/buffer_body.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+
+#include <array>
+#include <cstdio>
+#include <optional>
+
+namespace qv {
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+
+namespace {
+
+constexpr auto tuple_awaitable = net::as_tuple(net::use_awaitable);
+constexpr std::size_t kRelayBuffer = 16 * 1024;
+
+// Headers that belong to one connection and are never forwarded.
+bool isHopByHop(std::string_view name) {
+  static constexpr std::array<std::string_view, 9> names{"Connection", "Keep-Alive", "Proxy-Connection",
+                                                         "Proxy-Authenticate", "Proxy-Authorization", "Te",
+                                                         "Trailer", "Transfer-Encoding", "Upgrade"};
+  for (auto n : names)
+    if (beast::iequals(n, name)) return true;
+  return false;
+}
+
+// The names listed in the Connection header(s): also hop-by-hop.
+std::vector<std::string> connectionTokens(const http::fields& fields) {
+  std::vector<std::string> tokens;
+  for (auto it = fields.find(http::field::connection); it != fields.end() && it->name() == http::field::connection;
+       ++it) {
+    std::string_view v = it->value();
+    std::size_t start = 0;
+    while (start <= v.size()) {
+      auto comma = v.find(',', start);
+      std::string_view t = v.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+      while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+      while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+      if (!t.empty()) tokens.emplace_back(t);
+      if (comma == std::string_view::npos) break;
+      start = comma + 1;
+    }
+  }
+  return tokens;
+}
+
+bool namedIn(const std::vector<std::string>& tokens, std::string_view name) {
+  for (const auto& t : tokens)
+    if (beast::iequals(t, name)) return true;
+  return false;
+}
+
+enum class BodyFraming { None, Length, Chunked };
+
+struct OutgoingRequest {
+  std::string head;
+  BodyFraming framing = BodyFraming::None;
+};
+
+OutgoingRequest buildRequest(const Context& ctx, const ProxyTarget& target) {
+  const auto& req = ctx.request;
+  OutgoingRequest out;
+  std::string& h = out.head;
+  h.reserve(512);
+  h += req.method_string();
+  h += ' ';
+  h += escapePath(target.path);
+  if (!target.rawQuery.empty()) h += "?" + target.rawQuery;
+  h += " HTTP/1.1\r\nHost: " + target.host + "\r\n";
+
+  const auto tokens = connectionTokens(req);
+  std::string priorForwardedFor;
+  bool teTrailers = false;
+  for (const auto& f : req) {
+    std::string_view name = f.name_string();
+    if (beast::iequals(name, "Te") && std::string_view(f.value()).find("trailers") != std::string_view::npos)
+      teTrailers = true;
+    if (isHopByHop(name) || namedIn(tokens, name)) continue;
+    if (beast::iequals(name, "Host") || beast::iequals(name, "Content-Length") || beast::iequals(name, "Expect"))
+      continue;
+    if (beast::iequals(name, "X-Forwarded-For")) {
+      if (!priorForwardedFor.empty()) priorForwardedFor += ", ";
+      priorForwardedFor += f.value();
+      continue;
+    }
+    h += name;
+    h += ": ";
+    h += f.value();
+    h += "\r\n";
+  }
+  if (teTrailers) h += "Te: trailers\r\n";
+  h += "X-Forwarded-For: ";
+  if (!priorForwardedFor.empty()) h += priorForwardedFor + ", ";
+  h += ctx.peerAddress + "\r\n";
+
+  if (req.find(http::field::transfer_encoding) != req.end()) {
+    out.framing = BodyFraming::Chunked;
+    h += "Transfer-Encoding: chunked\r\n";
+  } else if (auto cl = req.find(http::field::content_length); cl != req.end()) {
+    out.framing = BodyFraming::Length;
+    h += "Content-Length: ";
+    h += cl->value();
+    h += "\r\n";
+  }
+  h += "\r\n";
+  return out;
+}
+
+template <class Stream>
+net::awaitable<void> writeToNode(Stream& node, std::span<const net::const_buffer> buffers) {
+  auto [ec, n] = co_await net::async_write(node, buffers, tuple_awaitable);
+  if (ec) throw ProxyError("writing the request to the node: " + ec.message());
+}
+
+// Sends the request head, then the body as it arrives from the browser.
+template <class Stream>
+net::awaitable<void> sendRequest(Stream& node, Context& ctx, const OutgoingRequest& out) {
+  if (out.framing == BodyFraming::None || ctx.client.bodyComplete()) {
+    std::string head = out.head;
+    if (out.framing == BodyFraming::Chunked) head += "0\r\n\r\n";
+    net::const_buffer b(head.data(), head.size());
+    co_await writeToNode(node, std::span<const net::const_buffer>(&b, 1));
+    co_return;
+  }
+  net::const_buffer headBuf(out.head.data(), out.head.size());
+  co_await writeToNode(node, std::span<const net::const_buffer>(&headBuf, 1));
+  std::vector<char> buf(kRelayBuffer);
+  for (;;) {
+    std::size_t n = co_await ctx.client.readBody(buf.data(), buf.size());
+    if (n == 0) break;
+    if (out.framing == BodyFraming::Chunked) {
+      char size[24];
+      int len = std::snprintf(size, sizeof size, "%zx\r\n", n);
+      std::array<net::const_buffer, 3> parts{net::const_buffer(size, static_cast<std::size_t>(len)),
+                                             net::const_buffer(buf.data(), n), net::const_buffer("\r\n", 2)};
+      co_await writeToNode(node, parts);
+    } else {
+      net::const_buffer b(buf.data(), n);
+      co_await writeToNode(node, std::span<const net::const_buffer>(&b, 1));
+    }
+  }
+  if (out.framing == BodyFraming::Chunked) {
+    net::const_buffer last("0\r\n\r\n", 5);
+    co_await writeToNode(node, std::span<const net::const_buffer>(&last, 1));
+  }
+}
+
+template <class Stream>
+net::awaitable<void> readAnswerHeader(Stream& node, beast::flat_buffer& buffer,
+                                      http::response_parser<http::buffer_body>& parser) {
+  auto [ec, n] = co_await http::async_read_header(node, buffer, parser, tuple_awaitable);
+  if (ec == http::error::end_of_stream || ec == net::error::eof) throw ProxyError("EOF");
+  if (ec) throw ProxyError("reading the node's answer: " + ec.message());
+}
+
+// Relays the body as it arrives; throws when the node's answer breaks off.
+template <class Stream>
+net::awaitable<void> relayAnswerBody(Stream& node, beast::flat_buffer& buffer,
+                                     http::response_parser<http::buffer_body>& parser, Context& ctx) {
+  std::vector<char> buf(kRelayBuffer);
+  while (!parser.is_done()) {
+    auto& body = parser.get().body();
+    body.data = buf.data();
+    body.size = buf.size();
+    auto [ec, n] = co_await http::async_read_some(node, buffer, parser, tuple_awaitable);
+    if (ec == http::error::need_buffer) ec = {};
+    if (ec) throw std::runtime_error("proxy: the node's answer broke off: " + ec.message());
+    std::size_t got = buf.size() - parser.get().body().size;
+    if (got) co_await ctx.response.write(std::string_view(buf.data(), got));
+  }
+}
+
+}  // namespace
+
+ProxyTarget parseProxyUrl(const std::string& qvhost, const std::string& qvapi, const std::string& rawQuery,
+                          const Config& config) {
+  ProxyTarget t;
+  t.scheme = config.UseHttpAPI ? "http" : "https";
+  t.host = qvhost + ":" + std::to_string(config.BackEndPort);
+  t.path = "/api" + qvapi;
+  t.rawQuery = rawQuery;
+  return t;
+}
+
+ProxyTarget parseProxyUrl(const Context& ctx, const Config& config) {
+  return parseProxyUrl(ctx.param("qvhost"), ctx.param("qvapi"), ctx.target.rawQuery, config);
+}
+
+bool arrayContains(const std::vector<std::string>& list, const std::string& text) {
+  for (const auto& item : list)
+    if (item == text) return true;
+  return false;
+}
+
+Handler proxyAllowList(Config config, std::function<bool(const std::string&)> allowed) {
+  return [config = std::move(config), allowed = std::move(allowed)](Context& ctx) -> net::awaitable<void> {
+    if (!config.UseProxyAllowList) co_return;
+    ProxyTarget target = parseProxyUrl(ctx, config);
+    std::string host = target.host.substr(0, target.host.find(':'));
+    if (allowed(host)) co_return;
+    co_await ctx.abortWithStatus(403);
+  };
+}
+
+Handler createProxy(Config config) {
+  return [config = std::move(config)](Context& ctx) -> net::awaitable<void> {
+    const ProxyTarget target = parseProxyUrl(ctx, config);
+    const OutgoingRequest out = buildRequest(ctx, target);
+    const std::string key = target.scheme + "://" + target.host;
+    const bool headRequest = ctx.request.method() == http::verb::head;
+
+    std::unique_ptr<NodeConnection> conn;
+    std::optional<http::response_parser<http::buffer_body>> parser;
+    std::string failure;
+    // An idle connection may have been closed by the node meanwhile; a call without a body is
+    // then sent once more on a fresh connection.
+    const bool mayReuse = out.framing == BodyFraming::None;
+    for (int attempt = 0; attempt < 2 && !parser; ++attempt) {
+      failure.clear();
+      conn = mayReuse && attempt == 0 ? NodePool::instance().take(key) : nullptr;
+      const bool reused = conn != nullptr;
+      try {
+        if (!conn) conn = co_await connectToNode(target.scheme, target.host);
+        co_await std::visit([&](auto& s) { return sendRequest(s, ctx, out); }, conn->stream);
+        parser.emplace();
+        parser->body_limit(boost::none);
+        parser->header_limit(1024 * 1024);
+        if (headRequest) parser->skip(true);
+        co_await std::visit([&](auto& s) { return readAnswerHeader(s, conn->buffer, *parser); }, conn->stream);
+      } catch (const ProxyError& e) {
+        parser.reset();
+        failure = e.what();
+        if (!reused) break;
+      }
+    }
+    if (!parser) {
+      logError("http: proxy error: " + failure);
+      ctx.response.setStatus(502);
+      co_await ctx.response.send(502, "", "");
+      co_return;
+    }
+
+    auto& answer = parser->get();
+    const auto tokens = connectionTokens(answer);
+    std::size_t headerFields = 0;
+    for (const auto& f : answer) {
+      ++headerFields;
+      std::string_view name = f.name_string();
+      if (isHopByHop(name) || namedIn(tokens, name) || beast::iequals(name, "Content-Length")) continue;
+      ctx.response.header().insert(name, f.value());
+    }
+    ctx.response.setStatus(static_cast<int>(answer.result_int()));
+    ctx.response.setReason(std::string(answer.reason()));
+    std::optional<std::uint64_t> length;
+    if (!answer.chunked()) {
+      if (auto cl = parser->content_length()) length = *cl;
+      else if (headRequest || parser->is_done()) length = std::nullopt;
+    }
+    if (headRequest) {
+      auto it = answer.find(http::field::content_length);
+      length = std::nullopt;
+      if (it != answer.end()) length = std::stoull(std::string(it->value()));
+    }
+    co_await ctx.response.writeHeader(length);
+
+    co_await std::visit([&](auto& s) { return relayAnswerBody(s, conn->buffer, *parser, ctx); }, conn->stream);
+
+    // Fields that came after the header are the trailers of a chunked answer.
+    Trailers trailers;
+    std::size_t index = 0;
+    for (const auto& f : answer) {
+      if (index++ < headerFields) continue;
+      if (!isHopByHop(f.name_string())) trailers.emplace_back(std::string(f.name_string()), std::string(f.value()));
+    }
+    co_await ctx.response.finish(trailers);
+    if (parser->keep_alive() && !parser->need_eof()) NodePool::instance().give(std::move(conn));
+  };
+}
+
+}  // namespace qv

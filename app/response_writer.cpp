@@ -1,0 +1,103 @@
+#include "response_writer.hpp"
+
+#include "utils.hpp"
+
+#include <boost/beast/http/status.hpp>
+
+#include <array>
+#include <cstdio>
+
+namespace qv {
+
+namespace http = boost::beast::http;
+namespace net = boost::asio;
+
+ResponseWriter::ResponseWriter(ClientIo& io, unsigned httpVersion, bool headRequest, bool keepAlive)
+    : io_(io), version_(httpVersion), head_(headRequest), keepAlive_(keepAlive) {}
+
+void ResponseWriter::setStatus(int code) {
+  if (!headerWritten_) status_ = code;
+}
+
+net::awaitable<void> ResponseWriter::writeHeader(std::optional<std::uint64_t> contentLength) {
+  if (headerWritten_) co_return;
+  headerWritten_ = true;
+  bodyAllowed_ = !(status_ < 200 || status_ == 204 || status_ == 304);
+  fields_.erase(http::field::content_length);
+  fields_.erase(http::field::transfer_encoding);
+  fields_.erase(http::field::connection);
+  if (bodyAllowed_) {
+    if (contentLength) {
+      length_ = contentLength;
+      fields_.set(http::field::content_length, std::to_string(*contentLength));
+    } else if (version_ >= 11) {
+      chunked_ = !head_;
+      if (chunked_) fields_.set(http::field::transfer_encoding, "chunked");
+    } else if (!head_) {
+      keepAlive_ = false;  // the body ends when the connection closes
+    }
+  }
+  if (!keepAlive_) fields_.set(http::field::connection, "close");
+  else if (version_ < 11) fields_.set(http::field::connection, "keep-alive");
+  if (fields_.find(http::field::date) == fields_.end()) fields_.set(http::field::date, httpDate());
+
+  std::string head = version_ >= 11 ? "HTTP/1.1 " : "HTTP/1.0 ";
+  head += std::to_string(status_);
+  head += ' ';
+  if (!reason_.empty()) head += reason_;
+  else head += std::string(http::obsolete_reason(static_cast<http::status>(status_)));
+  head += "\r\n";
+  for (const auto& f : fields_) {
+    head += f.name_string();
+    head += ": ";
+    head += f.value();
+    head += "\r\n";
+  }
+  head += "\r\n";
+  net::const_buffer b(head.data(), head.size());
+  co_await io_.write(std::span<const net::const_buffer>(&b, 1));
+}
+
+net::awaitable<void> ResponseWriter::write(std::string_view data) {
+  if (!headerWritten_) co_await writeHeader(std::nullopt);
+  if (data.empty()) co_return;
+  if (bodyObserver) bodyObserver(data);
+  written_ += data.size();
+  if (head_ || !bodyAllowed_) co_return;
+  if (chunked_) {
+    char size[24];
+    int n = std::snprintf(size, sizeof size, "%zx\r\n", data.size());
+    std::array<net::const_buffer, 3> parts{net::const_buffer(size, static_cast<std::size_t>(n)),
+                                           net::const_buffer(data.data(), data.size()),
+                                           net::const_buffer("\r\n", 2)};
+    co_await io_.write(parts);
+  } else {
+    net::const_buffer b(data.data(), data.size());
+    co_await io_.write(std::span<const net::const_buffer>(&b, 1));
+  }
+}
+
+net::awaitable<void> ResponseWriter::finish(const Trailers& trailers) {
+  if (!headerWritten_) co_await writeHeader(std::uint64_t{0});
+  if (finished_) co_return;
+  finished_ = true;
+  if (chunked_) {
+    std::string last = "0\r\n";
+    for (const auto& [name, value] : trailers) last += name + ": " + value + "\r\n";
+    last += "\r\n";
+    net::const_buffer b(last.data(), last.size());
+    co_await io_.write(std::span<const net::const_buffer>(&b, 1));
+  } else if (length_ && written_ != *length_ && !head_) {
+    keepAlive_ = false;  // the body came out short or long: the connection cannot be reused
+  }
+}
+
+net::awaitable<void> ResponseWriter::send(int status, std::string_view contentType, std::string_view body) {
+  setStatus(status);
+  if (!contentType.empty()) fields_.set(http::field::content_type, contentType);
+  co_await writeHeader(body.size());
+  co_await write(body);
+  co_await finish();
+}
+
+}  // namespace qv

@@ -1,0 +1,63 @@
+#pragma once
+// Writes one HTTP answer to the browser: status and headers once, then the body (with a known
+// length, or chunked as it arrives), then the end of the message.
+#include "client_io.hpp"
+
+#include <boost/beast/http/fields.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+using Trailers = std::vector<std::pair<std::string, std::string>>;
+
+class ResponseWriter {
+ public:
+  ResponseWriter(ClientIo& io, unsigned httpVersion, bool headRequest, bool keepAlive);
+
+  boost::beast::http::fields& header() { return fields_; }
+  int status() const { return status_; }
+  void setStatus(int code);
+  void setReason(std::string reason) { reason_ = std::move(reason); }
+  bool headerWritten() const { return headerWritten_; }
+  bool finished() const { return finished_; }
+  // False when the connection must close after this answer.
+  bool keepAlive() const { return keepAlive_; }
+  void forceClose() { keepAlive_ = false; }
+
+  // Sends status line and headers; a body of unknown length is sent chunked (HTTP/1.1) or
+  // delimited by closing the connection (HTTP/1.0).
+  boost::asio::awaitable<void> writeHeader(std::optional<std::uint64_t> contentLength);
+  // Sends body bytes at once (nothing on HEAD); every byte also goes to the body observer.
+  boost::asio::awaitable<void> write(std::string_view data);
+  // Ends the message; a chunked body ends with its last chunk and the trailers.
+  boost::asio::awaitable<void> finish(const Trailers& trailers = {});
+  // A complete answer in one go.
+  boost::asio::awaitable<void> send(int status, std::string_view contentType, std::string_view body);
+
+  // Sees every body byte written (the logger's responseBodyWriter).
+  std::function<void(std::string_view)> bodyObserver;
+
+ private:
+  ClientIo& io_;
+  boost::beast::http::fields fields_;
+  unsigned version_;
+  bool head_;
+  bool keepAlive_;
+  int status_ = 200;
+  std::string reason_;
+  bool headerWritten_ = false;
+  bool finished_ = false;
+  bool chunked_ = false;
+  bool bodyAllowed_ = true;
+  std::optional<std::uint64_t> length_;
+  std::uint64_t written_ = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,188 @@
+#include "router.hpp"
+
+#include "proxy.hpp"
+#include "security_headers.hpp"
+#include "static_files.hpp"
+#include "utils.hpp"
+
+#include <boost/beast/http/field.hpp>
+
+#include <array>
+#include <exception>
+
+namespace qv {
+
+namespace net = boost::asio;
+namespace http = boost::beast::http;
+
+namespace {
+
+constexpr std::array<std::string_view, 9> kApiMethods{"GET",     "POST",   "PUT",     "PATCH", "HEAD",
+                                                      "OPTIONS", "DELETE", "CONNECT", "TRACE"};
+
+bool isApiMethod(std::string_view m) {
+  for (auto a : kApiMethods)
+    if (a == m) return true;
+  return false;
+}
+
+std::string htmlEscape(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '&') out += "&amp;";
+    else if (c == '<') out += "&lt;";
+    else if (c == '>') out += "&gt;";
+    else if (c == '"') out += "&#34;";
+    else if (c == '\'') out += "&#39;";
+    else out += c;
+  }
+  return out;
+}
+
+net::awaitable<void> redirect(ResponseWriter& res, int status, const std::string& location, bool withBody) {
+  res.header().set(http::field::location, location);
+  if (withBody) {
+    co_await res.send(status, "text/html; charset=utf-8",
+                      "<a href=\"" + htmlEscape(location) + "\">" +
+                          std::string(http::obsolete_reason(static_cast<http::status>(status))) + "</a>.\n\n");
+  } else {
+    co_await res.send(status, "", "");
+  }
+}
+
+}  // namespace
+
+RouteMatch Router::match(std::string_view method, std::string_view path) {
+  RouteMatch m;
+  if (path == "/") {
+    if (method == "GET") m.kind = RouteMatch::Kind::Root;
+    return m;
+  }
+  if (path.rfind("/qvgui/", 0) == 0) {
+    if (method == "GET" || method == "HEAD") {
+      m.kind = RouteMatch::Kind::Static;
+      m.params.emplace_back("filepath", std::string(path.substr(6)));
+    }
+    return m;
+  }
+  if (path.rfind("/qvapi/", 0) == 0 && isApiMethod(method)) {
+    std::string_view rest = path.substr(7);
+    auto slash = rest.find('/');
+    if (slash == std::string_view::npos || slash == 0) return m;
+    m.kind = RouteMatch::Kind::Api;
+    m.params.emplace_back("qvhost", std::string(rest.substr(0, slash)));
+    m.params.emplace_back("qvapi", std::string(rest.substr(slash)));
+  }
+  return m;
+}
+
+std::string Router::trailingSlashRedirect(std::string_view method, std::string_view path) {
+  if (path.size() > 1 && path.back() == '/') {
+    std::string shorter(path.substr(0, path.size() - 1));
+    if (match(method, shorter).kind != RouteMatch::Kind::None) return shorter;
+    return {};
+  }
+  std::string longer = std::string(path) + "/";
+  if (match(method, longer).kind != RouteMatch::Kind::None) return longer;
+  return {};
+}
+
+std::vector<std::string> Router::describeRoutes() {
+  std::vector<std::string> lines{"GET    /qvgui/*filepath --> console files (3 handlers)",
+                                 "HEAD   /qvgui/*filepath --> console files (3 handlers)"};
+  for (auto m : kApiMethods) {
+    std::string name(m);
+    name.resize(std::max<std::size_t>(name.size(), 7), ' ');
+    lines.push_back(name + "/qvapi/:qvhost/*qvapi --> allow-list, proxy (5 handlers)");
+  }
+  lines.push_back("GET    /                    --> redirect to /qvgui (4 handlers)");
+  return lines;
+}
+
+net::awaitable<void> Router::handle(Context& ctx) const {
+  const std::string method(ctx.request.method_string());
+  RouteMatch m = match(method, ctx.target.path);
+  if (m.kind == RouteMatch::Kind::None) {
+    std::string other = trailingSlashRedirect(method, ctx.target.path);
+    if (!other.empty()) {
+      // Built from the path as received, so the Location never carries decoded characters.
+      std::string location = ctx.target.rawPath;
+      if (other.size() > ctx.target.path.size()) location += "/";
+      else location.pop_back();
+      if (!ctx.target.rawQuery.empty()) location += "?" + ctx.target.rawQuery;
+      co_await redirect(ctx.response, method == "GET" ? 301 : 307, location, method == "GET");
+      co_return;
+    }
+  }
+  ctx.params = std::move(m.params);
+  switch (m.kind) {
+    case RouteMatch::Kind::Static: ctx.handlers = &staticChain; break;
+    case RouteMatch::Kind::Api: ctx.handlers = &apiChain; break;
+    case RouteMatch::Kind::Root: ctx.handlers = &rootChain; break;
+    case RouteMatch::Kind::None: ctx.handlers = &notFoundChain; break;
+  }
+  co_await ctx.next();
+  if (!ctx.response.headerWritten()) co_await ctx.response.send(ctx.response.status(), "", "");
+  else if (!ctx.response.finished()) co_await ctx.response.finish();
+}
+
+Handler NotFoundHandler() {
+  return [](Context& ctx) -> net::awaitable<void> {
+    ctx.abort();
+    co_await ctx.response.send(404, "application/json; charset=utf-8", "{\"error\":\"Not Found\"}");
+  };
+}
+
+Handler Recovery() {
+  return [](Context& ctx) -> net::awaitable<void> {
+    std::string failure;
+    bool broken = false;
+    try {
+      co_await ctx.next();
+    } catch (const ClientConnectionError& e) {
+      failure = e.what();
+      broken = true;
+    } catch (const std::exception& e) {
+      failure = e.what();
+    } catch (...) {
+      failure = "unknown failure";
+    }
+    if (failure.empty()) co_return;
+    logError("[Recovery] " + std::string(broken ? "connection broken" : "panic recovered") + " in " +
+             std::string(ctx.request.method_string()) + " " + escapeControl(ctx.target.path) + ": " + failure);
+    ctx.abort();
+    if (broken || ctx.response.headerWritten()) {
+      // Nothing more can be said to the browser: keep the error for the log line and close.
+      ctx.errors.push_back({failure, {}});
+      ctx.response.forceClose();
+      co_return;
+    }
+    ctx.response.header().erase(http::field::content_type);
+    co_await ctx.response.send(500, "", "");
+  };
+}
+
+Router setupRouter(LoggerConfig logger, const Config& config) {
+  Router router;
+  std::vector<Handler> middleware{CustomLogger(std::move(logger), config), Recovery(), SecurityHeaders()};
+  auto chain = [&](std::vector<Handler> handlers) {
+    std::vector<Handler> all = middleware;
+    all.insert(all.end(), handlers.begin(), handlers.end());
+    return all;
+  };
+  Handler notFound = NotFoundHandler();
+  // A file missing from the tree continues with the not-found chain's handler.
+  router.staticChain = chain({staticFilesHandler(FileTree::embedded(), notFound)});
+  const std::vector<std::string> allowList = config.ProxyAllowList;
+  router.apiChain = chain({proxyAllowList(config, [allowList](const std::string& host) {
+                             return arrayContains(allowList, host);
+                           }),
+                           createProxy(config)});
+  router.rootChain = chain({[](Context& ctx) -> net::awaitable<void> {
+    co_await redirect(ctx.response, 301, "/qvgui", true);
+  }});
+  router.notFoundChain = chain({notFound});
+  return router;
+}
+
+}  // namespace qv
