@@ -1,0 +1,25 @@
+// Small helpers shared by the REST handlers.
+#pragma once
+
+#include "http/message.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace qvsim {
+
+// The request body as a JSON object, or the 400 answer to give. An empty body counts as {}
+// when `emptyIsObject` is set.
+std::variant<nlohmann::json, Response> jsonObjectBody(const Request& request, bool emptyIsObject = false);
+
+// A resource tag from a path segment: ":" stands for "/".
+std::string tagFromPath(const std::string& segment);
+
+// Values of a query parameter, each split at commas: ?tags=a,b&tags=c gives a, b, c.
+std::vector<std::string> splitList(const std::vector<std::string>& values);
+
+}  // namespace qvsim

@@ -1,0 +1,35 @@
+// The streamed answer of an in-service or out-of-service operation: it applies the planned
+// steps to the model one line at a time, then sends the end marker and the trailer lines.
+#pragma once
+
+#include "http/message.hpp"
+#include "model/operations.hpp"
+
+namespace qvsim {
+
+class Simulator;
+
+inline constexpr const char* kEndMarker = "##END#QV#STREAM##";
+
+class OperationStream : public LineSource {
+public:
+    // The plan's keys must already be claimed; they are released when the stream ends.
+    OperationStream(Simulator& sim, Plan plan);
+    ~OperationStream() override;
+
+    std::optional<std::string> next() override;
+
+private:
+    enum class Phase { Begin, Steps, End, Marker, Status, Message, Done };
+
+    Simulator& sim_;
+    Plan plan_;
+    Phase phase_ = Phase::Begin;
+    std::size_t step_ = 0;
+    bool failed_ = false;
+    std::string failure_;
+    bool released_ = false;
+    void release();
+};
+
+}  // namespace qvsim

@@ -1,0 +1,13 @@
+#include "api/routes.hpp"
+
+namespace qvsim {
+
+void registerRoutes(Router& router, Simulator& sim) {
+    registerAuthRoutes(router, sim);
+    registerQdbRoutes(router, sim);
+    registerServerRoutes(router, sim);
+    registerCommpathRoutes(router, sim);
+    registerResourceRoutes(router, sim);
+}
+
+}  // namespace qvsim

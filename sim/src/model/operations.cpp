@@ -1,0 +1,161 @@
+#include "model/operations.hpp"
+
+#include <algorithm>
+
+namespace qvsim {
+
+namespace {
+
+void addUnique(std::vector<std::string>& list, const std::string& t) {
+    if (std::find(list.begin(), list.end(), t) == list.end()) list.push_back(t);
+}
+
+std::vector<std::string> below(const Node& n, const std::string& tag) {
+    std::vector<std::string> out{tag};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (const auto* r = n.find(out[i]))
+            for (const auto& c : r->children) addUnique(out, c);
+    return out;
+}
+
+std::vector<std::string> above(const Node& n, const std::string& tag) {
+    std::vector<std::string> out{tag};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (const auto* r = n.find(out[i]))
+            for (const auto& p : r->parents) addUnique(out, p);
+    return out;
+}
+
+void touchKeys(const Cluster& c, std::size_t node, const std::vector<std::string>& tags, Plan& plan) {
+    for (const auto& t : tags)
+        for (const auto& m : connectedTags(c.nodes[node], t))
+            plan.keys.insert(c.nodes[node].find(m)->key);
+}
+
+std::string describe(const ResourceInstance& r) {
+    return "\"" + r.tag + "\"" + (r.info.empty() ? "" : " (" + r.info + ")");
+}
+
+}  // namespace
+
+Plan planRestore(const Cluster& c, std::size_t node, const std::vector<std::string>& tags) {
+    Plan plan{"restore", node, tags, {}, {}};
+    const auto& here = c.nodes[node];
+    std::vector<std::string> targets;
+    std::vector<std::vector<std::string>> removals(c.nodes.size());
+    for (const auto& tag : tags) {
+        auto component = connectedTags(here, tag);
+        touchKeys(c, node, {tag}, plan);
+        bool elsewhere = false;
+        for (const auto& m : component)
+            for (const auto& [other, eq] : c.equivalents(here.find(m)->key, node))
+                if (inService(eq->state)) {
+                    elsewhere = true;
+                    for (const auto& t : connectedTags(c.nodes[other], eq->tag)) {
+                        if (inService(c.nodes[other].find(t)->state)) addUnique(removals[other], t);
+                        plan.keys.insert(c.nodes[other].find(t)->key);
+                    }
+                }
+        for (const auto& t : elsewhere ? component : below(here, tag)) addUnique(targets, t);
+    }
+    for (std::size_t other = 0; other < c.nodes.size(); ++other)
+        for (const auto& t : parentsFirst(c.nodes[other], removals[other]))
+            plan.steps.push_back({Step::Kind::Remove, other, t, {}});
+    for (const auto& t : childrenFirst(here, targets)) {
+        if (here.find(t)->state == "ISP")
+            plan.steps.push_back({Step::Kind::Note, node, t,
+                                  here.name + ": \"" + t + "\" is already in service"});
+        else
+            plan.steps.push_back({Step::Kind::Restore, node, t, {}});
+    }
+    return plan;
+}
+
+Plan planRemove(const Cluster& c, std::size_t node, const std::vector<std::string>& tags) {
+    Plan plan{"remove", node, tags, {}, {}};
+    const auto& here = c.nodes[node];
+    std::vector<std::string> set;
+    for (const auto& tag : tags) {
+        touchKeys(c, node, {tag}, plan);
+        for (const auto& t : above(here, tag)) addUnique(set, t);
+    }
+    // Children go too when every parent they have is going.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < set.size(); ++i)
+            for (const auto& child : here.find(set[i])->children) {
+                if (std::find(set.begin(), set.end(), child) != set.end()) continue;
+                const auto* r = here.find(child);
+                if (!r) continue;
+                bool allParentsGoing = std::all_of(r->parents.begin(), r->parents.end(), [&](auto& p) {
+                    return std::find(set.begin(), set.end(), p) != set.end() ||
+                           !inService(here.find(p) ? here.find(p)->state : "OSU");
+                });
+                if (allParentsGoing) {
+                    set.push_back(child);
+                    grew = true;
+                }
+            }
+    }
+    for (const auto& t : parentsFirst(here, set)) {
+        const auto& state = here.find(t)->state;
+        bool requested = std::find(tags.begin(), tags.end(), t) != tags.end();
+        if (state == "OSU") {
+            if (requested)
+                plan.steps.push_back({Step::Kind::Note, node, t,
+                                      here.name + ": \"" + t + "\" is already out of service"});
+        } else {
+            plan.steps.push_back({Step::Kind::Remove, node, t, {}});
+        }
+    }
+    return plan;
+}
+
+void updateKitStates(Cluster& c, std::size_t node, ResourceInstance& r) {
+    if (!r.kitState) return;
+    if (r.app == "scsi" && r.type == "netraid") {
+        if (inService(r.state)) {
+            r.kitState = r.state;
+            for (auto& n : c.nodes)
+                for (auto& eq : n.resources)
+                    if (&eq != &r && eq.key == r.key && eq.kitState) eq.kitState = "InSync";
+        } else {
+            r.kitState = r.state;
+        }
+        return;
+    }
+    (void)node;
+    r.kitState = r.state;
+}
+
+StepOutcome applyStep(Cluster& c, const Step& step) {
+    auto& n = c.nodes.at(step.node);
+    if (step.kind == Step::Kind::Note) return {step.note, false, {}};
+    auto* r = n.find(step.tag);
+    if (!r) return {n.name + ": \"" + step.tag + "\" no longer exists", true, "resource vanished"};
+    if (step.kind == Step::Kind::Remove) {
+        r->state = "OSU";
+        r->reason = "USER";
+        updateKitStates(c, step.node, *r);
+        c.appendLog(step.node, "INFO:recover:remove:" + r->tag + ":104050:remove of \"" + r->tag +
+                                   "\" succeeded");
+        return {n.name + ": remove " + describe(*r) + " done", false, {}};
+    }
+    if (r->failOnRestore) {
+        r->state = "OSF";
+        r->reason = "FAILURE";
+        updateKitStates(c, step.node, *r);
+        c.appendLog(step.node, "ERROR:recover:restore:" + r->tag + ":104025:restore of \"" +
+                                   r->tag + "\" failed: start script exited with status 1");
+        return {n.name + ": restore " + describe(*r) + " FAILED: start script exited with status 1",
+                true, "restore of \"" + r->tag + "\" failed on " + n.name};
+    }
+    r->state = "ISP";
+    r->reason = "USER";
+    updateKitStates(c, step.node, *r);
+    c.appendLog(step.node, "INFO:recover:restore:" + r->tag + ":104010:restore of \"" + r->tag +
+                               "\" succeeded");
+    return {n.name + ": restore " + describe(*r) + " done", false, {}};
+}
+
+}  // namespace qvsim

@@ -1,0 +1,49 @@
+// In-service and out-of-service operations: planning which resources change, in which order,
+// and applying one planned step to the model.
+#pragma once
+
+#include "model/cluster.hpp"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qvsim {
+
+struct Step {
+    enum class Kind { Restore, Remove, Note };
+    Kind kind = Kind::Note;
+    std::size_t node = 0;
+    std::string tag;
+    std::string note;  // text of a Note step
+};
+
+struct Plan {
+    std::string verb;  // "restore" or "remove"
+    std::size_t node = 0;
+    std::vector<std::string> tags;
+    std::vector<Step> steps;
+    std::set<std::string> keys;  // hierarchy members (resource keys) the operation touches
+};
+
+struct StepOutcome {
+    std::string line;
+    bool failed = false;
+    std::string failure;
+};
+
+// Bring `tags` in service on `node`: each tag and everything below it, children first; a
+// hierarchy in service elsewhere is first taken out of service there, parents first, and then
+// brought in service here as a whole. Tags must exist on the node.
+Plan planRestore(const Cluster& c, std::size_t node, const std::vector<std::string>& tags);
+
+// Take `tags` out of service on `node`: each tag, everything above it and everything below it
+// that no remaining in-service parent needs, parents first.
+Plan planRemove(const Cluster& c, std::size_t node, const std::vector<std::string>& tags);
+
+StepOutcome applyStep(Cluster& c, const Step& step);
+
+// Kit states follow the resource state for the kits that keep one.
+void updateKitStates(Cluster& c, std::size_t node, ResourceInstance& r);
+
+}  // namespace qvsim

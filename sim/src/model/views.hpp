@@ -1,0 +1,27 @@
+// JSON views of the cluster model as one node reports it.
+#pragma once
+
+#include "model/cluster.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace qvsim {
+
+using Health = std::vector<NodeHealth>;
+
+nlohmann::json systemsView(const Cluster& c, const Health& h, std::size_t node);
+nlohmann::json statusView(const Cluster& c, const Health& h, std::size_t node, bool withKitState);
+nlohmann::json pathView(const Cluster& c, const Health& h, std::size_t node, const CommPath& p);
+nlohmann::json networksView(const Cluster& c, const Health& h, std::size_t node);
+nlohmann::json resourceView(const Cluster& c, std::size_t node, const ResourceInstance& r,
+                            bool withKitProperties);
+nlohmann::json hierarchiesView(const Cluster& c, std::size_t node,
+                               const std::vector<std::string>& onlyTags);
+nlohmann::json serverView(const Cluster& c, const Health& h, std::size_t node);
+nlohmann::json productView(const Cluster& c, std::size_t node);
+std::string pathState(const Cluster& c, const Health& h, std::size_t node, const CommPath& p);
+
+}  // namespace qvsim

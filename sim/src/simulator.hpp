@@ -1,0 +1,96 @@
+// The simulator's shared state: the cluster model, each node's faults and token issuer, the
+// operations in flight and the request log. One mutex guards all of it; every node's requests
+// and every control request go through dispatch().
+#pragma once
+
+#include "auth/token.hpp"
+#include "http/router.hpp"
+#include "model/cluster.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qvsim {
+
+struct NodeFaults {
+    int delayMs = 0;            // every answer waits this long
+    int breakStreamAfter = -1;  // the next streamed answer is cut after this many lines
+};
+
+struct LoggedRequest {
+    std::string node;
+    std::string method;
+    std::string target;
+    std::string body;  // left empty for sign-in requests, which carry a password
+    int status = 0;
+    long long time = 0;  // milliseconds since the epoch
+};
+
+struct SimulatorOptions {
+    std::chrono::milliseconds step{150};
+    std::chrono::seconds tokenLifetime{3600};
+};
+
+class Simulator {
+public:
+    Simulator(nlohmann::json scenario, SimulatorOptions options);
+
+    // Answers one node request. Thread-safe.
+    Response dispatch(std::size_t node, Request& request);
+
+    // Fault switches and inspection, used by the control interface. Thread-safe.
+    void reset();  // back to the scenario; faults cleared, tokens kept
+    void setDown(std::size_t node, bool down);
+    void setStopped(std::size_t node, bool stopped);
+    void setDelay(std::size_t node, int ms);
+    void setBreakStream(std::size_t node, int afterLines);
+    void revokeTokens(std::optional<std::size_t> node);
+    NodeHealth health(std::size_t node);
+    NodeFaults faults(std::size_t node);
+    // Takes the one-shot stream break of a node, if one is armed.
+    int takeBreakStream(std::size_t node);
+    nlohmann::json describeNodes();
+    nlohmann::json requestLog(const std::string& node, const std::string& method);
+    void clearRequestLog();
+    void recordRequest(LoggedRequest entry);
+
+    std::size_t nodeCount() const { return nodeNames_.size(); }
+    const std::vector<std::string>& nodeNames() const { return nodeNames_; }
+    const std::vector<std::string>& nodeAddresses() const { return nodeAddresses_; }
+    const SimulatorOptions& options() const { return options_; }
+
+    // For handlers and operation streams; callers hold mutex().
+    std::mutex& mutex() { return mutex_; }
+    Cluster& cluster() { return cluster_; }
+    const std::vector<NodeHealth>& healthAll() const { return health_; }
+    TokenIssuer& issuer(std::size_t node) { return issuers_.at(node); }
+    // Marks hierarchy members busy; false when one of them already is.
+    bool claim(const std::set<std::string>& keys);
+    void release(const std::set<std::string>& keys);
+
+private:
+    Response authorize(const Route& route, std::size_t node, Request& request);
+
+    SimulatorOptions options_;
+    nlohmann::json scenario_;
+    std::mutex mutex_;
+    Cluster cluster_;
+    Router router_;
+    std::vector<std::string> nodeNames_;
+    std::vector<std::string> nodeAddresses_;
+    std::vector<NodeHealth> health_;
+    std::vector<NodeFaults> faults_;
+    std::vector<TokenIssuer> issuers_;
+    std::set<std::string> busy_;
+    std::deque<LoggedRequest> requestLog_;
+};
+
+int roleLevel(const std::string& role);  // 1 admin, 2 operator, 3 guest, 0 none
+
+}  // namespace qvsim
