@@ -1,0 +1,13 @@
+// The text a failed sign-in shows: the error key's text, with the message for unknown errors.
+import { errorKey } from '../api/errors';
+
+export interface SignInFailure {
+  code?: string;
+  message?: string;
+}
+
+export function signInFailureText(failure: SignInFailure, text: (key: string) => string): string {
+  const key = errorKey(failure.code, failure.message);
+  const base = text(key);
+  return key === 'UnknownError' ? `${base} message: ${failure.message ?? ''}` : base;
+}

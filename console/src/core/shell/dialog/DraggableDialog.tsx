@@ -1,0 +1,63 @@
+// The shared dialog frame: modal, draggable by its title bar, counted while open.
+import Dialog, { type DialogProps } from '@mui/material/Dialog';
+import DialogTitle from '@mui/material/DialogTitle';
+import IconButton from '@mui/material/IconButton';
+import Paper, { type PaperProps } from '@mui/material/Paper';
+import CloseIcon from '@mui/icons-material/Close';
+import { useEffect, useId, useRef, type ReactNode } from 'react';
+import Draggable from 'react-draggable';
+import { useAppDispatch } from '../../store/hooks';
+import { decrementDialogGlobalOpen, incrementDialogGlobalOpen } from '../uiSlice';
+
+function DraggablePaper({ handleId, ...props }: PaperProps & { handleId: string }) {
+  const nodeRef = useRef<HTMLDivElement>(null);
+  return (
+    <Draggable nodeRef={nodeRef as React.RefObject<HTMLElement>} handle={`#${CSS.escape(handleId)}`} cancel='[class*="MuiDialogContent-root"]'>
+      <Paper {...props} ref={nodeRef} />
+    </Draggable>
+  );
+}
+
+export interface DraggableDialogProps extends Omit<DialogProps, 'title' | 'onClose'> {
+  open: boolean;
+  title: ReactNode;
+  onClose: () => void;
+  /** Shows a close button in the title bar. */
+  closeButton?: boolean;
+  titleId?: string;
+}
+
+export function DraggableDialog({ open, title, onClose, closeButton = true, titleId, children, ...rest }: DraggableDialogProps) {
+  const dispatch = useAppDispatch();
+  const generatedId = useId();
+  const handleId = titleId ?? `dialog-title-${generatedId}`;
+
+  useEffect(() => {
+    if (!open) return undefined;
+    dispatch(incrementDialogGlobalOpen());
+    return () => {
+      dispatch(decrementDialogGlobalOpen());
+    };
+  }, [open, dispatch]);
+
+  return (
+    <Dialog
+      open={open}
+      onClose={onClose}
+      aria-labelledby={handleId}
+      PaperComponent={DraggablePaper as React.ComponentType<PaperProps>}
+      PaperProps={{ handleId } as PaperProps}
+      {...rest}
+    >
+      <DialogTitle id={handleId} sx={{ cursor: 'move', bgcolor: (theme) => theme.console.dialogHeader, pr: closeButton ? 6 : 3 }}>
+        {title}
+        {closeButton && (
+          <IconButton aria-label="close" onClick={onClose} sx={{ position: 'absolute', right: 8, top: 8 }}>
+            <CloseIcon />
+          </IconButton>
+        )}
+      </DialogTitle>
+      {children}
+    </Dialog>
+  );
+}

@@ -1,0 +1,48 @@
+// The frame every signed-in page sits in.
+import Box from '@mui/material/Box';
+import Toolbar from '@mui/material/Toolbar';
+import useMediaQuery from '@mui/material/useMediaQuery';
+import { useTheme } from '@mui/material/styles';
+import { useEffect } from 'react';
+import { Outlet, useLocation } from 'react-router-dom';
+import { ReSignInDialogs } from '../../auth/ReSignInDialogs';
+import { initialDisplaySelector } from '../../auth/userSelectors';
+import { clearAll } from '../../notifications/notificationsSlice';
+import { useAppDispatch, useAppSelector } from '../../store/hooks';
+import { NotificationArea } from '../notifications/NotificationArea';
+import { setDrawerOpen } from '../uiSlice';
+import { HeaderBar } from './HeaderBar';
+import { ScrollToTopButton } from './ScrollToTopButton';
+import { SideNavigation } from './SideNavigation';
+
+export function SignedInFrame() {
+  const dispatch = useAppDispatch();
+  const theme = useTheme();
+  const wide = useMediaQuery(theme.breakpoints.up('md'), { noSsr: true });
+  const { pathname } = useLocation();
+  const initialDisplay = useAppSelector(initialDisplaySelector);
+
+  useEffect(() => {
+    dispatch(setDrawerOpen(wide));
+  }, [wide, dispatch]);
+
+  useEffect(() => {
+    if (!initialDisplay) dispatch(clearAll());
+    // Only a change of location clears; the flag is read at that moment.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [pathname, dispatch]);
+
+  return (
+    <Box sx={{ display: 'flex' }}>
+      <HeaderBar wide={wide} />
+      <SideNavigation wide={wide} />
+      <Box component="main" id="mainArea" sx={{ flexGrow: 1, minWidth: 0, px: 3, pb: 3 }}>
+        <Toolbar />
+        <NotificationArea />
+        <Outlet />
+      </Box>
+      <ScrollToTopButton />
+      <ReSignInDialogs />
+    </Box>
+  );
+}

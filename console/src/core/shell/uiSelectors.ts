@@ -1,0 +1,14 @@
+// Readers of the ui slice.
+import type { RootState } from '../store/appThunk';
+
+export const isDialogGlobalOpen = (state: RootState) => state.ui.dialogGlobalOpen > 0;
+export const signOutSelector = (state: RootState) => state.ui.signOut;
+export const drawerOpenSelector = (state: RootState) => state.ui.drawerOpen;
+export const autoRefreshSelector = (state: RootState) => state.ui.autoRefresh;
+export const autoRefreshIntervalSelector = (state: RootState) => state.ui.autoRefreshInterval;
+export const signInModalsSelector = (state: RootState) => state.ui.signInModals;
+export const currentThemeNameSelector = (state: RootState) => state.ui.currentThemeName;
+export const customThemesSelector = (state: RootState) => state.ui.customThemes;
+
+/** The last refresh time as a date. */
+export const updateTime = (state: RootState) => (state.ui.updateTime ? new Date(state.ui.updateTime) : undefined);
