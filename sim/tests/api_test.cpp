@@ -1,0 +1,274 @@
+// The node REST API through Simulator::dispatch: sign-in, roles, errors, policies, paths and
+// the streamed operation format.
+#include "fixture.hpp"
+#include "simulator.hpp"
+
+#include <gtest/gtest.h>
+
+namespace qvsim {
+namespace {
+
+using nlohmann::json;
+
+class ApiTest : public ::testing::Test {
+protected:
+    Simulator sim{test::smallScenario(), {std::chrono::milliseconds(0), std::chrono::seconds(60)}};
+
+    Response call(std::size_t node, const std::string& method, const std::string& target,
+                  const std::string& token = "", const std::string& body = "") {
+        Request r;
+        r.method = method;
+        parseTarget(target, r.path, r.query);
+        if (!token.empty()) r.headers["authorization"] = token;
+        r.body = body;
+        return sim.dispatch(node, r);
+    }
+
+    std::string signIn(std::size_t node, const std::string& user, const std::string& password) {
+        auto res = call(node, "POST", "/api/auth", "", json{{"username", user}, {"password", password}}.dump());
+        EXPECT_EQ(res.status, 200) << res.body;
+        for (const auto& [name, value] : res.headers)
+            if (name == "Authorization") return value;
+        ADD_FAILURE() << "no token";
+        return {};
+    }
+
+    static json body(const Response& r) { return json::parse(r.body); }
+
+    static std::string drain(const Response& r) {
+        std::string text;
+        while (auto line = r.stream->next()) text += *line;
+        return text;
+    }
+};
+
+TEST_F(ApiTest, SignInIssuesATokenThatTheRoleCallAccepts) {
+    auto token = signIn(0, "admin", "pw-admin");
+    auto role = call(0, "GET", "/api/auth/role", token);
+    EXPECT_EQ(role.status, 200);
+    EXPECT_EQ(body(role)["role"], "qvadmin");
+    EXPECT_EQ(body(call(2, "GET", "/api/auth/role", signIn(2, "mixed", "pw-mixed")))["role"], "qvguest");
+}
+
+TEST_F(ApiTest, SignInRefusals) {
+    struct Case {
+        const char* name;
+        std::size_t node;
+        std::string body;
+        int status;
+    } cases[] = {
+        {"wrong password", 0, R"({"username":"admin","password":"nope"})", 401},
+        {"unknown user", 0, R"({"username":"nobody","password":"pw-admin"})", 401},
+        {"no role on this node", 1, R"({"username":"mixed","password":"pw-mixed"})", 401},
+        {"password missing", 0, R"({"username":"admin"})", 400},
+        {"not JSON", 0, "username=admin", 400},
+        {"not an object", 0, "[1,2]", 400},
+    };
+    for (const auto& k : cases) {
+        auto res = call(k.node, "POST", "/api/auth", "", k.body);
+        EXPECT_EQ(res.status, k.status) << k.name;
+        EXPECT_TRUE(body(res).contains("message")) << k.name;
+    }
+}
+
+TEST_F(ApiTest, CallsWithoutAValidTokenAre401) {
+    auto token = signIn(0, "admin", "pw-admin");
+    EXPECT_EQ(call(0, "GET", "/api/qdb/sys").status, 401);
+    EXPECT_EQ(call(0, "GET", "/api/qdb/sys", "garbage").status, 401);
+    EXPECT_EQ(call(1, "GET", "/api/qdb/sys", token).status, 401) << "token of another node";
+    EXPECT_EQ(call(0, "GET", "/api/qdb/sys", token).status, 200);
+    sim.revokeTokens(0);
+    auto revoked = call(0, "GET", "/api/qdb/sys", token);
+    EXPECT_EQ(revoked.status, 401);
+    EXPECT_TRUE(body(revoked)["message"].is_string());
+}
+
+TEST_F(ApiTest, RolesGateChanges) {
+    auto guest = signIn(0, "guest", "pw-guest");
+    auto oper = signIn(0, "operator", "pw-oper");
+    EXPECT_EQ(call(0, "POST", "/api/resource/restore", guest, R"({"tags":["app"]})").status, 403);
+    EXPECT_EQ(call(0, "PATCH", "/api/server/policy/shutdown_strategy", oper,
+                   R"({"shutdown_strategy":"switchover"})").status, 403);
+    EXPECT_EQ(call(0, "POST", "/api/commpath", oper, "{}").status, 403);
+    EXPECT_EQ(call(0, "GET", "/api/qdb/status", guest).status, 200);
+}
+
+TEST_F(ApiTest, AStoppedNodeAnswers503AndOthersReportItDead) {
+    auto token = signIn(1, "admin", "pw-admin");
+    sim.setStopped(0, true);
+    for (auto [method, path] : {std::pair{"GET", "/api/qdb/sys"}, {"POST", "/api/auth"}, {"GET", "/nothing"}}) {
+        auto res = call(0, method, path);
+        EXPECT_EQ(res.status, 503) << path;
+        EXPECT_EQ(body(res)["message"].get<std::string>().rfind("Quorvane not running", 0), 0u);
+    }
+    auto sys = body(call(1, "GET", "/api/qdb/sys", token))["systems"];
+    EXPECT_EQ(sys[0], (json{{"name", "node1"}, {"state", "DEAD"}}));
+    EXPECT_EQ(sys[1]["state"], "ALIVE");
+    sim.setStopped(0, false);
+    EXPECT_EQ(call(0, "POST", "/api/auth", "", R"({"username":"admin","password":"pw-admin"})").status, 200);
+}
+
+TEST_F(ApiTest, UnknownPathsAndMethods) {
+    auto token = signIn(0, "admin", "pw-admin");
+    EXPECT_EQ(call(0, "GET", "/api/qdb/nothing", token).status, 404);
+    EXPECT_EQ(call(0, "DELETE", "/api/qdb/sys", token).status, 405);
+    EXPECT_EQ(call(0, "GET", "/api/resource/none", token).status, 404);
+}
+
+TEST_F(ApiTest, StreamedRestoreEndsWithMarkerAndStatusZeroAndChangesEveryNodesView) {
+    auto token = signIn(1, "operator", "pw-oper");
+    auto res = call(1, "POST", "/api/resource/restore", token, R"({"tags":["app"]})");
+    ASSERT_EQ(res.status, 200);
+    ASSERT_TRUE(res.stream);
+    EXPECT_EQ(res.contentType, "text/plain; charset=utf-8");
+    auto text = drain(res);
+    EXPECT_EQ(text.rfind("BEGIN restore of \"app\" on server node2\n", 0), 0u) << text;
+    auto marker = text.find("\n##END#QV#STREAM##\nQvapi-Status-Code: 0\n");
+    ASSERT_NE(marker, std::string::npos) << text;
+    EXPECT_EQ(text.find("Qvapi-"), marker + 19) << "no trailer before the marker";
+    EXPECT_EQ(text.back(), '\n');
+
+    auto admin1 = signIn(0, "admin", "pw-admin");
+    auto status1 = body(call(0, "GET", "/api/qdb/status", admin1));
+    EXPECT_EQ(status1["resources"][0]["tag"], "app");
+    EXPECT_EQ(status1["resources"][0]["state"], "OSU");
+}
+
+TEST_F(ApiTest, AFailingRestoreEndsWithANonZeroStatus) {
+    auto token = signIn(1, "admin", "pw-admin");
+    auto text = drain(call(1, "POST", "/api/resource/billing/restore", token));
+    EXPECT_NE(text.find("FAILED"), std::string::npos);
+    EXPECT_NE(text.find("##END#QV#STREAM##\nQvapi-Status-Code: 1\n"), std::string::npos) << text;
+    auto status = body(call(1, "GET", "/api/resource/billing", token));
+    EXPECT_EQ(status["state"], "OSF");
+}
+
+TEST_F(ApiTest, OperationsOnABusyHierarchyAre409UntilTheFirstEnds) {
+    auto token = signIn(1, "admin", "pw-admin");
+    auto first = call(1, "POST", "/api/resource/restore", token, R"({"tags":["fs"]})");
+    ASSERT_TRUE(first.stream);
+    first.stream->next();
+    EXPECT_EQ(call(1, "POST", "/api/resource/app/remove", token).status, 409);
+    EXPECT_EQ(call(1, "POST", "/api/resource/lonely/remove", token).status, 404) << "lonely is not on node2";
+    drain(first);
+    first.stream.reset();
+    auto again = call(1, "POST", "/api/resource/app/remove", token);
+    EXPECT_EQ(again.status, 200);
+    drain(again);
+}
+
+TEST_F(ApiTest, OperationBodiesAreChecked) {
+    auto token = signIn(0, "admin", "pw-admin");
+    for (std::string bad : {"{}", R"({"tags":[]})", R"({"tags":"app"})", R"({"tags":[1]})", "nonsense"})
+        EXPECT_EQ(call(0, "POST", "/api/resource/restore", token, bad).status, 400) << bad;
+    EXPECT_EQ(call(0, "POST", "/api/resource/restore", token, R"({"tags":["app","ghost"]})").status, 404);
+}
+
+TEST_F(ApiTest, TagsInPathsUseColonsForSlashes) {
+    auto token = signIn(0, "admin", "pw-admin");
+    auto res = call(0, "GET", "/api/resource/dir%3Awith%3Aslashes?kit_properties=all", token);
+    ASSERT_EQ(res.status, 200) << res.body;
+    EXPECT_EQ(body(res)["tag"], "dir/with/slashes");
+    EXPECT_TRUE(body(res).contains("kit_properties"));
+}
+
+TEST_F(ApiTest, FailoverPolicyPatches) {
+    auto token = signIn(0, "admin", "pw-admin");
+    struct Case {
+        const char* body;
+        int status;
+    } cases[] = {
+        {R"({"node9":{"block_failover":true}})", 400},
+        {R"({"node2":{"block_failover":"yes"}})", 400},
+        {R"({"node2":{"other":true}})", 400},
+        {R"({"node1":{"confirm_failover":true}})", 400},
+        {R"({"node2":true})", 400},
+        {R"({"node2":{"block_failover":true},"node3":{"confirm_failover":true}})", 200},
+    };
+    for (const auto& k : cases) EXPECT_EQ(call(0, "PATCH", "/api/server/policy/failover", token, k.body).status, k.status) << k.body;
+    auto failover = body(call(0, "GET", "/api/server", token))["policies"]["failover"];
+    EXPECT_EQ(failover["node2"], (json{{"block_failover", true}, {"confirm_failover", false}}));
+    EXPECT_EQ(failover["node3"]["confirm_failover"], true);
+    EXPECT_EQ(call(0, "PATCH", "/api/server/policy/unknown", token, "{}").status, 404);
+}
+
+TEST_F(ApiTest, ShutdownStrategyPatch) {
+    auto token = signIn(0, "admin", "pw-admin");
+    EXPECT_EQ(call(0, "PATCH", "/api/server/policy/shutdown_strategy", token, R"({"shutdown_strategy":"never"})").status, 400);
+    auto ok = call(0, "PATCH", "/api/server/policy/shutdown_strategy", token, R"({"shutdown_strategy":"do_not_switchover"})");
+    EXPECT_EQ(ok.status, 200);
+    EXPECT_TRUE(body(ok)["message"].is_string());
+    EXPECT_EQ(body(call(0, "GET", "/api/server", token))["policies"]["shutdown_strategy"], "do_not_switchover");
+}
+
+TEST_F(ApiTest, CommunicationPathsAreCreatedAndDeletedPerDirection) {
+    auto t1 = signIn(0, "admin", "pw-admin");
+    auto t2 = signIn(1, "admin", "pw-admin");
+    auto created = call(0, "POST", "/api/commpath", t1,
+                        R"({"local_ip":"10.9.0.1","remote_ip":"10.9.0.2","priority":"2","sys":"node2"})");
+    ASSERT_EQ(created.status, 201) << created.body;
+    EXPECT_EQ(body(created), (json{{"sys", "node2"}, {"local_ip", "10.9.0.1"}, {"remote_ip", "10.9.0.2"},
+                                   {"priority", 2}, {"type", "TCP"}, {"state", "DEAD"}}));
+    auto reverse = call(1, "POST", "/api/commpath", t2,
+                        R"({"local_ip":"10.9.0.2","remote_ip":"10.9.0.1","priority":2,"sys":"node1"})");
+    EXPECT_EQ(body(reverse)["state"], "ALIVE");
+    EXPECT_EQ(body(call(0, "GET", "/api/qdb/net", t1))["networks"][2]["state"], "ALIVE");
+
+    struct Case {
+        const char* body;
+        const char* parameter;
+    } refused[] = {
+        {R"({"local_ip":"10.9.0.1","remote_ip":"10.9.0.2","priority":3,"sys":"node2"})", "remote_ip"},
+        {R"({"local_ip":"10.0.0.1","remote_ip":"10.0.0.9","priority":2,"sys":"node2"})", "priority"},
+        {R"({"local_ip":"10.0.0.1","remote_ip":"10.0.0.9","priority":100,"sys":"node2"})", "priority"},
+        {R"({"local_ip":"10.7.7.7","remote_ip":"10.0.0.9","priority":5,"sys":"node2"})", "local_ip"},
+        {R"({"local_ip":"10.0.0.1","remote_ip":"not-an-ip","priority":5,"sys":"node2"})", "remote_ip"},
+        {R"({"local_ip":"10.0.0.1","remote_ip":"10.0.0.9","priority":5,"sys":"node1"})", "sys"},
+    };
+    for (const auto& k : refused) {
+        auto res = call(0, "POST", "/api/commpath", t1, k.body);
+        EXPECT_EQ(res.status, 400) << k.body;
+        EXPECT_TRUE(body(res)["parameters"].contains(k.parameter)) << k.body << " -> " << res.body;
+    }
+
+    EXPECT_EQ(call(0, "DELETE", "/api/commpath/node2/10.9.0.1/10.9.0.2", t1).status, 200);
+    EXPECT_EQ(call(0, "DELETE", "/api/commpath/node2/10.9.0.1/10.9.0.2", t1).status, 404);
+    EXPECT_EQ(body(call(1, "GET", "/api/qdb/net", t2))["networks"][1]["state"], "DEAD") << "reverse left alone";
+    EXPECT_EQ(body(call(0, "GET", "/api/commpath/available-ip", t1)), (json{"10.0.0.1", "10.9.0.1"}));
+}
+
+TEST_F(ApiTest, LogTail) {
+    auto token = signIn(0, "guest", "pw-guest");
+    auto all = call(0, "GET", "/api/log", token);
+    EXPECT_EQ(all.contentType, "text/plain; charset=utf-8");
+    EXPECT_EQ(all.body, "one\ntwo\nthree\n");
+    EXPECT_EQ(call(0, "GET", "/api/log?tail=2", token).body, "two\nthree\n");
+    EXPECT_EQ(call(0, "GET", "/api/log?tail=99", token).body, "one\ntwo\nthree\n");
+    for (auto bad : {"0", "-1", "x", "2x"}) EXPECT_EQ(call(0, "GET", std::string("/api/log?tail=") + bad, token).status, 400) << bad;
+}
+
+TEST_F(ApiTest, QueriesOfTheClusterDatabase) {
+    auto token = signIn(0, "guest", "pw-guest");
+    EXPECT_EQ(body(call(0, "GET", "/api/qdb/uname", token)), (json{{"uname", "node1"}}));
+    auto tags = body(call(0, "GET", "/api/qdb/ins?fields=tag", token))["resources"];
+    EXPECT_EQ(tags[0], (json{{"tag", "app"}}));
+    EXPECT_EQ(body(call(0, "GET", "/api/qdb/typ", token))["types"][0],
+              (json{{"application", "gen"}, {"resource", "app"}, {"kit_name", "Generic Application"}}));
+    EXPECT_EQ(body(call(0, "GET", "/api/qv", token))["qvname"], "Quorvane for Linux");
+    auto h = body(call(0, "GET", "/api/resource-hierarchy?tags=c", token))["resource_hierarchies"];
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0], (json{{"roots", {"r1", "r2"}}, {"resources", {"c", "r1", "r2"}}}));
+    EXPECT_EQ(body(call(0, "GET", "/api/resource-hierarchy", token))["resource_hierarchies"].size(), 4u);
+}
+
+TEST_F(ApiTest, ResetReturnsToTheScenario) {
+    auto token = signIn(0, "admin", "pw-admin");
+    drain(call(0, "POST", "/api/resource/app/remove", token));
+    sim.setDelay(0, 500);
+    sim.reset();
+    EXPECT_EQ(body(call(0, "GET", "/api/resource/app", token))["state"], "ISP") << "tokens survive a reset";
+    EXPECT_EQ(sim.faults(0).delayMs, 0);
+}
+
+}  // namespace
+}  // namespace qvsim
