@@ -3,7 +3,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sstream>
 
 namespace qv {
@@ -235,23 +236,29 @@ IniResult parseIni(const std::string& text, const std::string& fileName) {
 }
 
 IniResult loadIniFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (errno == ENOENT) return {};
+  auto failure = [&](int err) {
     IniResult r;
     r.ok = false;
-    r.error = path + ": " + std::strerror(errno);
+    r.error = path + ": " + std::strerror(err);
     return r;
+  };
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? IniResult{} : failure(errno);
+  std::string content;
+  char buf[4096];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int err = errno;
+      ::close(fd);
+      return failure(err);
+    }
+    if (n == 0) break;
+    content.append(buf, static_cast<std::size_t>(n));
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) {
-    IniResult r;
-    r.ok = false;
-    r.error = path + ": read failed";
-    return r;
-  }
-  return parseIni(content.str(), path);
+  ::close(fd);
+  return parseIni(content, path);
 }
 
 bool parseIniBool(const std::string& v) {

@@ -28,17 +28,21 @@ int setupLogFile(const std::string& logPath, std::string& error) {
   std::filesystem::path dir = path.parent_path();
   struct stat st {};
   if (::stat(dir.c_str(), &st) != 0 && errno == ENOENT) {
-    // Creates every missing parent with 0775 (before the umask, as a shell's mkdir -p -m would).
+    // Creates every missing parent.
     std::filesystem::path partial;
     for (const auto& part : dir) {
       partial /= part;
-      if (::mkdir(partial.c_str(), 0775) != 0 && errno != EEXIST) {
-        error = "stat " + dir.string() + ": " + std::strerror(ENOENT == errno ? ENOENT : errno);
+      if (::mkdir(partial.c_str(), 0775) == 0) {
+        ::chmod(partial.c_str(), 0775);  // exactly 0775, whatever the umask
+      } else if (errno != EEXIST) {
+        error = "stat " + dir.string() + ": " + std::strerror(ENOENT);
         return -1;
       }
     }
   }
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0664);
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0664);
+  if (fd >= 0) ::fchmod(fd, 0664);  // a new file gets exactly 0664
+  else if (errno == EEXIST) fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   if (fd < 0) {
     error = "open " + path.string() + ": " + std::strerror(errno);
     return -1;
