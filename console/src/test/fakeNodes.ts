@@ -67,9 +67,11 @@ export interface FakeClusterNode {
   uname?: string;
   role?: string;
   systems?: { name: string; state: string }[];
-  /** Answer every call but /auth with this status. */
+  /** The cluster software is stopped: every call answers 503. */
   stopped?: boolean;
   refuses?: boolean;
+  /** Refuses every token, as after a revocation. */
+  revoked?: boolean;
   resources?: unknown[];
 }
 
@@ -82,11 +84,11 @@ export function clusterRoutes(nodes: Record<string, FakeClusterNode>, password =
     if (method === 'POST' && path === '/auth') {
       const { password: given } = body as { password: string };
       if (given !== password || spec.refuses) return { status: 401, statusText: 'Unauthorized', data: { message: 'Authentication failed.' } };
-      return { data: { message: 'Authentication succeeded.' }, headers: { authorization: fakeToken(node) } };
+      return { data: { message: 'Authentication succeeded.' }, headers: { authorization: fakeToken(spec.uname ?? node) } };
     }
+    // A node is known under several names (e.g. "localhost"); its tokens name its host name.
     const self = spec.uname ?? node;
-    const accepted = token === fakeToken(node) || (spec.uname !== undefined && token === fakeToken(spec.uname));
-    if (!accepted) return { status: 401, statusText: 'Unauthorized', data: { message: 'Invalid token.' } };
+    if (token !== fakeToken(self) || spec.revoked) return { status: 401, statusText: 'Unauthorized', data: { message: 'Invalid token.' } };
     const systems = spec.systems ?? [{ name: self, state: 'ALIVE' }];
     switch (path) {
       case '/auth/role':

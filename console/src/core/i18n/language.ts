@@ -9,7 +9,11 @@ export function catalogLanguage(tag: string | undefined): CatalogLanguage {
 
 /** Messages of the language with English filling any gap (a key missing everywhere shows itself). */
 export function messagesFor(language: CatalogLanguage): Record<string, string> {
-  return { ...catalogs.en, ...catalogs[language] };
+  return withEnglishFallback(catalogs.en, catalogs[language]);
+}
+
+export function withEnglishFallback(english: Record<string, string>, own: Record<string, string>): Record<string, string> {
+  return { ...english, ...own };
 }
 
 export function browserLanguageTag(): string {
