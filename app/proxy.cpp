@@ -12,6 +12,7 @@
 #include <boost/beast/http/read.hpp>
 
 #include <array>
+#include <memory>
 #include <cstdio>
 #include <optional>
 
@@ -136,18 +137,18 @@ net::awaitable<void> sendRequest(Stream& node, Context& ctx, const OutgoingReque
   }
   net::const_buffer headBuf(out.head.data(), out.head.size());
   co_await writeToNode(node, std::span<const net::const_buffer>(&headBuf, 1));
-  std::vector<char> buf(kRelayBuffer);
+  auto buf = std::make_unique_for_overwrite<char[]>(kRelayBuffer);
   for (;;) {
-    std::size_t n = co_await ctx.client.readBody(buf.data(), buf.size());
+    std::size_t n = co_await ctx.client.readBody(buf.get(), kRelayBuffer);
     if (n == 0) break;
     if (out.framing == BodyFraming::Chunked) {
       char size[24];
       int len = std::snprintf(size, sizeof size, "%zx\r\n", n);
       std::array<net::const_buffer, 3> parts{net::const_buffer(size, static_cast<std::size_t>(len)),
-                                             net::const_buffer(buf.data(), n), net::const_buffer("\r\n", 2)};
+                                             net::const_buffer(buf.get(), n), net::const_buffer("\r\n", 2)};
       co_await writeToNode(node, parts);
     } else {
-      net::const_buffer b(buf.data(), n);
+      net::const_buffer b(buf.get(), n);
       co_await writeToNode(node, std::span<const net::const_buffer>(&b, 1));
     }
   }
@@ -169,16 +170,17 @@ net::awaitable<void> readAnswerHeader(Stream& node, beast::flat_buffer& buffer,
 template <class Stream>
 net::awaitable<void> relayAnswerBody(Stream& node, beast::flat_buffer& buffer,
                                      http::response_parser<http::buffer_body>& parser, Context& ctx) {
-  std::vector<char> buf(kRelayBuffer);
+  if (parser.is_done()) co_return;
+  auto buf = std::make_unique_for_overwrite<char[]>(kRelayBuffer);
   while (!parser.is_done()) {
     auto& body = parser.get().body();
-    body.data = buf.data();
-    body.size = buf.size();
+    body.data = buf.get();
+    body.size = kRelayBuffer;
     auto [ec, n] = co_await http::async_read_some(node, buffer, parser, tuple_awaitable);
     if (ec == http::error::need_buffer) ec = {};
     if (ec) throw std::runtime_error("proxy: the node's answer broke off: " + ec.message());
-    std::size_t got = buf.size() - parser.get().body().size;
-    if (got) co_await ctx.response.write(std::string_view(buf.data(), got));
+    std::size_t got = kRelayBuffer - parser.get().body().size;
+    if (got) co_await ctx.response.write(std::string_view(buf.get(), got));
   }
 }
 
@@ -274,6 +276,9 @@ Handler createProxy(Config config) {
       if (it != answer.end()) length = std::stoull(std::string(it->value()));
     }
     co_await ctx.response.writeHeader(length);
+    // Body bytes already at hand go out with the head; otherwise the head goes now, as the
+    // node may take its time with the body.
+    if (!parser->is_done() && conn->buffer.size() == 0) co_await ctx.response.flush();
 
     co_await std::visit([&](auto& s) { return relayAnswerBody(s, conn->buffer, *parser, ctx); }, conn->stream);
 

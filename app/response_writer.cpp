@@ -54,6 +54,15 @@ net::awaitable<void> ResponseWriter::writeHeader(std::optional<std::uint64_t> co
     head += "\r\n";
   }
   head += "\r\n";
+  pendingHead_ = std::move(head);
+  co_return;
+}
+
+net::awaitable<void> ResponseWriter::flush() {
+  if (!headerWritten_) co_await writeHeader(std::nullopt);
+  if (pendingHead_.empty()) co_return;
+  std::string head = std::move(pendingHead_);
+  pendingHead_.clear();
   net::const_buffer b(head.data(), head.size());
   co_await io_.write(std::span<const net::const_buffer>(&b, 1));
 }
@@ -64,32 +73,40 @@ net::awaitable<void> ResponseWriter::write(std::string_view data) {
   if (bodyObserver) bodyObserver(data);
   written_ += data.size();
   if (head_ || !bodyAllowed_) co_return;
+  // The pending head, if any, goes out in the same write as the first bytes.
+  std::string head = std::move(pendingHead_);
+  pendingHead_.clear();
+  char size[24];
+  std::array<net::const_buffer, 4> parts;
+  std::size_t count = 0;
+  if (!head.empty()) parts[count++] = net::const_buffer(head.data(), head.size());
   if (chunked_) {
-    char size[24];
     int n = std::snprintf(size, sizeof size, "%zx\r\n", data.size());
-    std::array<net::const_buffer, 3> parts{net::const_buffer(size, static_cast<std::size_t>(n)),
-                                           net::const_buffer(data.data(), data.size()),
-                                           net::const_buffer("\r\n", 2)};
-    co_await io_.write(parts);
+    parts[count++] = net::const_buffer(size, static_cast<std::size_t>(n));
+    parts[count++] = net::const_buffer(data.data(), data.size());
+    parts[count++] = net::const_buffer("\r\n", 2);
   } else {
-    net::const_buffer b(data.data(), data.size());
-    co_await io_.write(std::span<const net::const_buffer>(&b, 1));
+    parts[count++] = net::const_buffer(data.data(), data.size());
   }
+  co_await io_.write(std::span<const net::const_buffer>(parts.data(), count));
 }
 
 net::awaitable<void> ResponseWriter::finish(const Trailers& trailers) {
   if (!headerWritten_) co_await writeHeader(std::uint64_t{0});
   if (finished_) co_return;
   finished_ = true;
+  std::string last = std::move(pendingHead_);
+  pendingHead_.clear();
   if (chunked_) {
-    std::string last = "0\r\n";
+    last += "0\r\n";
     for (const auto& [name, value] : trailers) last += name + ": " + value + "\r\n";
     last += "\r\n";
-    net::const_buffer b(last.data(), last.size());
-    co_await io_.write(std::span<const net::const_buffer>(&b, 1));
   } else if (length_ && written_ != *length_ && !head_) {
     keepAlive_ = false;  // the body came out short or long: the connection cannot be reused
   }
+  if (last.empty()) co_return;
+  net::const_buffer b(last.data(), last.size());
+  co_await io_.write(std::span<const net::const_buffer>(&b, 1));
 }
 
 net::awaitable<void> ResponseWriter::send(int status, std::string_view contentType, std::string_view body) {

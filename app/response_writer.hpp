@@ -31,9 +31,11 @@ class ResponseWriter {
   bool keepAlive() const { return keepAlive_; }
   void forceClose() { keepAlive_ = false; }
 
-  // Sends status line and headers; a body of unknown length is sent chunked (HTTP/1.1) or
+  // Prepares status line and headers, sent with the first body bytes or by flush(); a body of unknown length is sent chunked (HTTP/1.1) or
   // delimited by closing the connection (HTTP/1.0).
   boost::asio::awaitable<void> writeHeader(std::optional<std::uint64_t> contentLength);
+  // Sends the status line and headers now instead of with the first body bytes.
+  boost::asio::awaitable<void> flush();
   // Sends body bytes at once (nothing on HEAD); every byte also goes to the body observer.
   boost::asio::awaitable<void> write(std::string_view data);
   // Ends the message; a chunked body ends with its last chunk and the trailers.
@@ -58,6 +60,7 @@ class ResponseWriter {
   bool bodyAllowed_ = true;
   std::optional<std::uint64_t> length_;
   std::uint64_t written_ = 0;
+  std::string pendingHead_;  // status line and headers not yet sent
 };
 
 }  // namespace qv

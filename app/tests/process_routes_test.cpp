@@ -160,13 +160,15 @@ TEST_F(Routes, LogLinesAndForgedLineBreaks) {
   Response forged = get("/qvgui/%0AFAKE%20line");
   EXPECT_EQ(forged.status, 404);
   std::string out = logAfter(2);
-  auto lines = linesWith(out, "QvWMC[");
-  ASSERT_EQ(lines.size(), 2u) << out;
-  EXPECT_NE(lines[0].find(": INFO:qvwmc web server:::016999:127.0.0.1 - \"GET /qvgui/ HTTP/1.1\" 200 "),
-            std::string::npos) << lines[0];
-  EXPECT_TRUE(lines[0].ends_with("ms \"tester/1.0\" \"\" |  |  | ")) << lines[0];
-  EXPECT_NE(lines[1].find("\"GET /qvgui/%0AFAKE line HTTP/1.1\" 404 "), std::string::npos) << lines[1];
-  EXPECT_EQ(linesWith(out, "FAKE").size(), 1u) << "one request, one line";
+  ASSERT_EQ(linesWith(out, "QvWMC[").size(), 2u) << out;
+  auto index = linesWith(out, "\"GET /qvgui/ HTTP/1.1\"");
+  ASSERT_EQ(index.size(), 1u) << out;
+  EXPECT_NE(index[0].find(": INFO:qvwmc web server:::016999:127.0.0.1 - \"GET /qvgui/ HTTP/1.1\" 200 "),
+            std::string::npos) << index[0];
+  EXPECT_TRUE(index[0].ends_with("ms \"tester/1.0\" \"\" |  |  | ")) << index[0];
+  auto forgedLines = linesWith(out, "FAKE");
+  ASSERT_EQ(forgedLines.size(), 1u) << "one request, one line: " << out;
+  EXPECT_NE(forgedLines[0].find("\"GET /qvgui/%0AFAKE line HTTP/1.1\" 404 "), std::string::npos) << forgedLines[0];
 }
 
 TEST_F(Routes, MalformedRequestsGet400AndTheServerKeepsServing) {
