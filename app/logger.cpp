@@ -26,12 +26,13 @@ std::function<void(std::string_view)> logOutput(int fd) {
 Handler CustomLogger(LoggerConfig logger, Config config) {
   if (!logger.Output) logger.Output = logOutput(-1);
   if (!logger.Formatter) logger.Formatter = CustomLogFormatter;
-  return [logger = std::move(logger), config = std::move(config)](Context& ctx) -> boost::asio::awaitable<void> {
+  const long pid = static_cast<long>(getpid());  // the process never forks after start
+  return [logger = std::move(logger), config = std::move(config), pid](Context& ctx) -> boost::asio::awaitable<void> {
     const auto start = std::chrono::steady_clock::now();
     LogParams p;
     p.Request = &ctx.request;
     p.Hostname = hostName();
-    p.Pid = static_cast<long>(getpid());
+    p.Pid = pid;
     p.ClientIP = escapeControl(clientIp(ctx.request, ctx.peerAddress));
     p.Method = std::string(ctx.request.method_string());
     p.Path = logPath(ctx.target.path, ctx.target.rawQuery);

@@ -228,7 +228,7 @@ Handler createProxy(Config config) {
     std::string failure;
     // An idle connection may have been closed by the node meanwhile; a call without a body is
     // then sent once more on a fresh connection.
-    const bool mayReuse = out.framing == BodyFraming::None;
+    const bool mayReuse = out.framing == BodyFraming::None || ctx.client.bodyComplete();
     for (int attempt = 0; attempt < 2 && !parser; ++attempt) {
       failure.clear();
       conn = mayReuse && attempt == 0 ? NodePool::instance().take(key) : nullptr;
