@@ -53,6 +53,8 @@ void readNodes(const json& s, Cluster& c) {
         n.name = text(jn, "name");
         if (n.name.empty()) throw ScenarioError("node " + std::to_string(k) + " has no name");
         if (c.nodeIndex(n.name)) throw ScenarioError("node \"" + n.name + "\" is listed twice");
+        if (k > 254 && !jn.contains("address"))
+            throw ScenarioError("node \"" + n.name + "\" needs an \"address\": only 254 nodes get one of 127.0.0.K");
         n.address = text(jn, "address", "127.0.0." + std::to_string(k));
         n.distname = text(jn, "distname", "Debian GNU/Linux");
         n.distver = text(jn, "distver", "12");

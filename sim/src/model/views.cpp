@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 namespace qvsim {
 
@@ -16,9 +17,27 @@ json systemsView(const Cluster& c, const Health& h, std::size_t node) {
     return list;
 }
 
-static json equivsOf(const Cluster& c, std::size_t node, const ResourceInstance& r, bool longNames) {
+namespace {
+
+// Instances of every hierarchy member, by key, so that a whole status needs one pass.
+using EquivIndex = std::unordered_map<std::string, std::vector<std::pair<std::size_t, const ResourceInstance*>>>;
+
+EquivIndex indexByKey(const Cluster& c) {
+    EquivIndex index;
+    for (std::size_t i = 0; i < c.nodes.size(); ++i)
+        for (const auto& r : c.nodes[i].resources) index[r.key].emplace_back(i, &r);
+    return index;
+}
+
+}  // namespace
+
+static json equivsOf(const Cluster& c, const EquivIndex& index, std::size_t node, const ResourceInstance& r,
+                     bool longNames) {
     json list = json::array();
-    for (const auto& [other, eq] : c.equivalents(r.key, node)) {
+    auto found = index.find(r.key);
+    if (found == index.end()) return list;
+    for (const auto& [other, eq] : found->second) {
+        if (other == node) continue;
         json e = {{"local_sys", c.nodes[node].name}, {"local_tag", r.tag},
                   {"remote_sys", c.nodes[other].name}, {"remote_tag", eq->tag}};
         if (longNames) {
@@ -37,6 +56,7 @@ static json equivsOf(const Cluster& c, std::size_t node, const ResourceInstance&
 json statusView(const Cluster& c, const Health& h, std::size_t node, bool withKitState) {
     json resources = json::array();
     const auto& n = c.nodes.at(node);
+    auto index = indexByKey(c);
     for (const auto& r : n.resources) {
         json j = {{"app", r.app},           {"type", r.type},
                   {"tag", r.tag},           {"id", r.id},
@@ -44,7 +64,7 @@ json statusView(const Cluster& c, const Health& h, std::size_t node, bool withKi
                   {"reason", r.reason},     {"switchback", r.switchback},
                   {"parents", r.parents},   {"children", r.children},
                   {"sys", n.name},          {"info", r.info}};
-        auto eq = equivsOf(c, node, r, false);
+        auto eq = equivsOf(c, index, node, r, false);
         if (!eq.empty()) j["equivs"] = std::move(eq);
         if (withKitState && r.kitState) j["kit_state"] = *r.kitState;
         resources.push_back(std::move(j));
@@ -87,7 +107,7 @@ json resourceView(const Cluster& c, std::size_t node, const ResourceInstance& r,
               {"sys", c.nodes.at(node).name},
               {"info", r.info},
               {"dependencies", {{"parents", r.parents}, {"children", r.children}}},
-              {"equivalencies", equivsOf(c, node, r, true)}};
+              {"equivalencies", equivsOf(c, indexByKey(c), node, r, true)}};
     if (withKitProperties) {
         json props = r.kitProperties.is_object() ? r.kitProperties : json::object();
         if (r.kitState) props["kit_state"] = *r.kitState;
