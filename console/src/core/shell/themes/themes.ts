@@ -79,8 +79,12 @@ const resourceColorsOf = (spec: Pick<ThemeSpec, 'success' | 'secondary' | 'error
   unknown: spec.info,
 });
 
+// Texts show as the catalogs write them.
+const components = { MuiButton: { styleOverrides: { root: { textTransform: 'none' as const } } } };
+
 function buildTheme(spec: ThemeSpec): Theme {
   return createTheme({
+    components,
     palette: {
       mode: spec.mode,
       primary: { main: spec.primary },
@@ -115,6 +119,7 @@ export function customTheme(record: CustomThemeRecord): Theme {
   const base = createTheme();
   const palette = base.palette;
   return createTheme({
+    components,
     palette: { primary: { main: record.primary } },
     console: {
       navigationBackground: palette.grey[100],
