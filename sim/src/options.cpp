@@ -82,6 +82,14 @@ Options parseOptions(int argc, char** argv) {
         else throw std::invalid_argument("unknown option " + arg);
     }
     if (o.help) return o;
+    if (o.generate) {
+        auto& g = *o.generate;
+        auto c1 = g.find(','), c2 = c1 == std::string::npos ? c1 : g.find(',', c1 + 1);
+        if (c2 == std::string::npos) throw std::invalid_argument("--generate needs N,M,D, e.g. 5,200,3");
+        toInt("--generate N", g.substr(0, c1), 1, 250);
+        toInt("--generate M", g.substr(c1 + 1, c2 - c1 - 1), 0, 100000);
+        toInt("--generate D", g.substr(c2 + 1), 1, 100);
+    }
     if (o.scenarioFile.empty() == !o.generate.has_value())
         throw std::invalid_argument("give exactly one of --scenario FILE and --generate N,M,D");
     if (!o.plainHttp && o.writeScenario.empty() && (o.certFile.empty() || o.keyFile.empty()))

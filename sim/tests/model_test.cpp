@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace qvsim {
 namespace {
@@ -212,6 +213,37 @@ TEST(ScenarioTest, GeneratesALargeClusterThatLoads) {
     EXPECT_EQ(c.nodes[0].find("h7-app-0")->state, "OSU");
     EXPECT_EQ(c.nodes[0].paths.size(), 1u);
     EXPECT_EQ(c.nodes[1].paths.size(), 2u);
+}
+
+}  // namespace
+}  // namespace qvsim
+
+namespace qvsim {
+namespace {
+
+// The shipped scenarios load and hold what the demo and the single-server edition promise.
+TEST(ScenarioFilesTest, DemoAndSoloLoad) {
+    auto demo = loadScenario(readScenarioFile(std::string(QV_SCENARIO_DIR) + "/demo.json"));
+    EXPECT_FALSE(demo.solo());
+    ASSERT_EQ(demo.nodes.size(), 3u);
+    for (const char* user : {"admin", "operator", "guest"}) {
+        const auto* u = demo.findUser(user);
+        ASSERT_NE(u, nullptr) << user;
+        EXPECT_EQ(u->password, user);
+    }
+    std::set<std::string> states;
+    for (const auto& n : demo.nodes)
+        for (const auto& r : n.resources) states.insert(r.state);
+    EXPECT_TRUE(states.count("ISP") && states.count("OSU") && states.count("OSF") && states.count("ISU"));
+    Health h(3);
+    int dead = 0;
+    for (const auto& p : demo.nodes[0].paths) dead += pathState(demo, h, 0, p) == "DEAD";
+    EXPECT_EQ(dead, 1);
+
+    auto solo = loadScenario(readScenarioFile(std::string(QV_SCENARIO_DIR) + "/solo.json"));
+    EXPECT_TRUE(solo.solo());
+    EXPECT_EQ(solo.product.qvname, "Quorvane Solo Edition for Linux");
+    EXPECT_FALSE(serverView(solo, Health(1), 0)["policies"].contains("failover"));
 }
 
 }  // namespace
