@@ -3,7 +3,7 @@ import Box from '@mui/material/Box';
 import Toolbar from '@mui/material/Toolbar';
 import useMediaQuery from '@mui/material/useMediaQuery';
 import { useTheme } from '@mui/material/styles';
-import { useEffect } from 'react';
+import { useEffect, useRef } from 'react';
 import { Outlet, useLocation } from 'react-router-dom';
 import { ReSignInDialogs } from '../../auth/ReSignInDialogs';
 import { initialDisplaySelector } from '../../auth/userSelectors';
@@ -21,15 +21,16 @@ export function SignedInFrame() {
   const wide = useMediaQuery(theme.breakpoints.up('md'), { noSsr: true });
   const { pathname } = useLocation();
   const initialDisplay = useAppSelector(initialDisplaySelector);
+  // Read at the moment the location changes; a change of the flag alone clears nothing.
+  const initialDisplayNow = useRef(initialDisplay);
+  initialDisplayNow.current = initialDisplay;
 
   useEffect(() => {
     dispatch(setDrawerOpen(wide));
   }, [wide, dispatch]);
 
   useEffect(() => {
-    if (!initialDisplay) dispatch(clearAll());
-    // Only a change of location clears; the flag is read at that moment.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
+    if (!initialDisplayNow.current) dispatch(clearAll());
   }, [pathname, dispatch]);
 
   return (
