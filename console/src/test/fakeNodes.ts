@@ -20,6 +20,8 @@ export interface SentRequest {
   path: string;
   authorization?: string;
   timeout?: number;
+  body?: unknown;
+  contentType?: string;
 }
 
 /** Installs a fake adapter for every client made afterwards; returns the list of sent requests. */
@@ -34,8 +36,9 @@ export function installFakeNodes(route: FakeRoute): { sent: SentRequest[]; resto
     const headers = AxiosHeaders.from(config.headers);
     const authorization = headers.get('Authorization') as string | undefined;
     const method = (config.method ?? 'get').toUpperCase();
-    sent.push({ url, method, node, path, authorization: authorization ?? undefined, timeout: config.timeout });
     const body = typeof config.data === 'string' && config.data ? JSON.parse(config.data) : config.data;
+    const contentType = (headers.get('Content-Type') as string | undefined) ?? undefined;
+    sent.push({ url, method, node, path, authorization: authorization ?? undefined, timeout: config.timeout, body, contentType });
     const answer = route({ node, method, path, body, token: authorization ?? undefined }) ?? { status: 404, statusText: 'Not Found', data: { message: 'no route' } };
     if (answer.fail === 'timeout') {
       throw new AxiosError(`timeout of ${config.timeout}ms exceeded`, 'ECONNABORTED', config);
