@@ -6,6 +6,7 @@ hold PORT PATH COUNT PIDFILE  opens COUNT keep-alive connections (one answered r
                               COUNT streamed requests (first chunk read), then prints the VmRSS of
                               the process in PIDFILE while they are all open
 rss PID                       VmRSS of a process in kB
+cpu PID                       CPU time (user + system, ms) of a process and its child processes
 """
 import socket
 import statistics
@@ -19,6 +20,25 @@ def rss_kb(pid):
             if line.startswith("VmRSS:"):
                 return int(line.split()[1])
     return -1
+
+
+def cpu_ms(pid):
+    """CPU time of pid and its direct children (nginx workers), in milliseconds."""
+    import os
+    tick = os.sysconf("SC_CLK_TCK")
+    total = 0
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        ppid = int(fields[1])
+        if int(entry) == pid or ppid == pid:
+            total += int(fields[11]) + int(fields[12])
+    return total * 1000 // tick
 
 
 def request(port, path, keep_alive):
@@ -71,5 +91,7 @@ if __name__ == "__main__":
         first_chunk(int(sys.argv[2]), sys.argv[3], int(sys.argv[4]))
     elif cmd == "hold":
         hold(int(sys.argv[2]), sys.argv[3], int(sys.argv[4]), sys.argv[5])
+    elif cmd == "cpu":
+        print(cpu_ms(int(sys.argv[2])))
     elif cmd == "rss":
         print(rss_kb(int(sys.argv[2])))
