@@ -50,7 +50,11 @@ export function SignInPage() {
     };
     restore().then(
       () => navigate('/', { replace: true }),
-      () => setRestoring(false),
+      () => {
+        // Start the form from a clean store, without the half-restored session.
+        dispatch(initializeStore());
+        setRestoring(false);
+      },
     );
   }, [dispatch, navigate, first]);
 
