@@ -1,6 +1,7 @@
 #include "simulator.hpp"
 
 #include "api/routes.hpp"
+#include "model/operations.hpp"
 #include "model/scenario.hpp"
 
 namespace qvsim {
@@ -87,14 +88,16 @@ void Simulator::reset() {
     for (auto& f : faults_) f = {};
 }
 
-void Simulator::setDown(std::size_t node, bool down) {
+void Simulator::setDown(std::size_t node, bool down, bool failover) {
     std::lock_guard lock(mutex_);
     health_.at(node).down = down;
+    if (down && failover) failOver(cluster_, health_, node);
 }
 
-void Simulator::setStopped(std::size_t node, bool stopped) {
+void Simulator::setStopped(std::size_t node, bool stopped, bool failover) {
     std::lock_guard lock(mutex_);
     health_.at(node).stopped = stopped;
+    if (stopped && failover) failOver(cluster_, health_, node);
 }
 
 void Simulator::setDelay(std::size_t node, int ms) {

@@ -46,8 +46,9 @@ public:
 
     // Fault switches and inspection, used by the control interface. Thread-safe.
     void reset();  // back to the scenario; faults cleared, tokens kept
-    void setDown(std::size_t node, bool down);
-    void setStopped(std::size_t node, bool stopped);
+    // With `failover`, hierarchies in service on the node move to the other servers at once.
+    void setDown(std::size_t node, bool down, bool failover = false);
+    void setStopped(std::size_t node, bool stopped, bool failover = false);
     void setDelay(std::size_t node, int ms);
     void setBreakStream(std::size_t node, int afterLines);
     void revokeTokens(std::optional<std::size_t> node);

@@ -248,3 +248,35 @@ TEST(ScenarioFilesTest, DemoAndSoloLoad) {
 
 }  // namespace
 }  // namespace qvsim
+
+namespace qvsim {
+namespace {
+
+class FailOverTest : public ::testing::Test {
+protected:
+    Cluster c = loadScenario(test::smallScenario());
+    Health h = Health(3);
+};
+
+TEST_F(FailOverTest, HierarchiesMoveToTheBestLiveServer) {
+    h[0].down = true;
+    failOver(c, h, 0);
+    for (const auto& tag : {"app", "fs", "mirror", "ip"}) {
+        EXPECT_EQ(c.nodes[0].find(tag)->state, "OSU") << tag;
+        EXPECT_EQ(c.nodes[1].find(tag)->state, "ISP") << tag << " (priority 10 beats 20)";
+        EXPECT_EQ(c.nodes[2].find(tag)->state, "OSU") << tag;
+    }
+    EXPECT_EQ(c.nodes[1].find("app")->reason, "FAILOVER");
+    EXPECT_EQ(c.nodes[1].find("billing")->state, "OSF") << "fails to start there";
+}
+
+TEST_F(FailOverTest, SkipsDeadServersAndThoseThatBlockTheFailedOne) {
+    c.nodes[1].failover["node1"].block = true;
+    failOver(c, h, 0);
+    EXPECT_EQ(c.nodes[1].find("app")->state, "OSU");
+    EXPECT_EQ(c.nodes[2].find("app")->state, "ISP");
+    EXPECT_EQ(c.nodes[1].find("r1")->state, "OSU") << "r1 exists on node1 and node2 only";
+}
+
+}  // namespace
+}  // namespace qvsim

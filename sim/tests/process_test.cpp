@@ -169,6 +169,15 @@ TEST_F(ProcessTest, ANodeThatIsDownAnswersNothingAndOthersReportItDead) {
     EXPECT_EQ(systemState("node1", t1, "node3"), "ALIVE");
 }
 
+TEST_F(ProcessTest, ANodeThatGoesDownWithFailoverHandsItsHierarchiesOver) {
+    auto t2 = signIn("node2");
+    ASSERT_EQ(stateOn("node2", t2, "app-web"), "OSU");
+    ASSERT_EQ(control("POST", "/nodes/node1/down", R"({"failover": true})").status, 200);
+    EXPECT_EQ(stateOn("node2", t2, "app-web"), "ISP");
+    EXPECT_EQ(stateOn("node2", t2, "datarep-web"), "ISP");
+    EXPECT_EQ(stateOn("node2", t2, "app-billing"), "OSF") << "the scenario makes it fail on node2";
+}
+
 TEST_F(ProcessTest, ANodeWithItsClusterSoftwareStoppedAnswers503) {
     auto t1 = signIn("node1");
     auto t2 = signIn("node2");

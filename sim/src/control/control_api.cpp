@@ -23,6 +23,14 @@ Response onNode(Simulator& sim, Request& r, F action) {
     return action(*node);
 }
 
+// {"failover": true} in an optional body.
+bool wantsFailover(const Request& r) {
+    auto parsed = jsonObjectBody(r, true);
+    if (!std::holds_alternative<json>(parsed)) return false;
+    const auto& body = std::get<json>(parsed);
+    return body.contains("failover") && body["failover"] == true;
+}
+
 std::optional<int> intMember(const Request& r, const char* key) {
     auto parsed = jsonObjectBody(r);
     if (!std::holds_alternative<json>(parsed)) return std::nullopt;
@@ -39,13 +47,13 @@ ControlEndpoint::ControlEndpoint(Simulator& sim) : sim_(sim) {
     router_.add("GET", "/health", Access::Public, [](Request&) { return jsonResponse(200, {{"ok", true}}); });
     router_.add("GET", "/nodes", Access::Public, [&s](Request&) { return jsonResponse(200, s.describeNodes()); });
     router_.add("POST", "/nodes/{name}/down", Access::Public, [&s, ok](Request& r) {
-        return onNode(s, r, [&](std::size_t n) { s.setDown(n, true); return ok(); });
+        return onNode(s, r, [&](std::size_t n) { s.setDown(n, true, wantsFailover(r)); return ok(); });
     });
     router_.add("POST", "/nodes/{name}/up", Access::Public, [&s, ok](Request& r) {
         return onNode(s, r, [&](std::size_t n) { s.setDown(n, false); s.setStopped(n, false); return ok(); });
     });
     router_.add("POST", "/nodes/{name}/stop", Access::Public, [&s, ok](Request& r) {
-        return onNode(s, r, [&](std::size_t n) { s.setStopped(n, true); return ok(); });
+        return onNode(s, r, [&](std::size_t n) { s.setStopped(n, true, wantsFailover(r)); return ok(); });
     });
     router_.add("POST", "/nodes/{name}/start", Access::Public, [&s, ok](Request& r) {
         return onNode(s, r, [&](std::size_t n) { s.setStopped(n, false); return ok(); });

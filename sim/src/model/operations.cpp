@@ -1,6 +1,7 @@
 #include "model/operations.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace qvsim {
 
@@ -126,6 +127,65 @@ void updateKitStates(Cluster& c, std::size_t node, ResourceInstance& r) {
     }
     (void)node;
     r.kitState = r.state;
+}
+
+int failOver(Cluster& c, const std::vector<NodeHealth>& health, std::size_t failed) {
+    auto& down = c.nodes.at(failed);
+    std::set<std::string> done;
+    int moved = 0;
+    for (const auto& r : down.resources) {
+        if (done.count(r.tag)) continue;
+        auto members = connectedTags(down, r.tag);
+        done.insert(members.begin(), members.end());
+        bool active = std::any_of(members.begin(), members.end(),
+                                  [&](const std::string& t) { return inService(down.find(t)->state); });
+        if (!active) continue;
+        // The target: a live server holding every member, best (lowest) priority of the top member.
+        std::optional<std::size_t> target;
+        int best = 0;
+        for (const auto& [other, eq] : c.equivalents(down.find(members.front())->key, failed)) {
+            if (other == failed || !health.at(other).alive()) continue;
+            auto policy = c.nodes[other].failover.find(down.name);
+            if (policy != c.nodes[other].failover.end() && policy->second.block.value_or(false)) continue;
+            bool holdsAll = std::all_of(members.begin(), members.end(), [&](const std::string& t) {
+                const auto& key = down.find(t)->key;
+                return std::any_of(c.nodes[other].resources.begin(), c.nodes[other].resources.end(),
+                                   [&](const ResourceInstance& x) { return x.key == key; });
+            });
+            if (holdsAll && (!target || eq->priority < best)) {
+                target = other;
+                best = eq->priority;
+            }
+        }
+        for (const auto& t : members) {
+            auto* inst = down.find(t);
+            inst->state = "OSU";
+            inst->reason = "FAILURE";
+            updateKitStates(c, failed, *inst);
+        }
+        if (!target) continue;
+        std::vector<std::string> there;
+        for (const auto& t : members)
+            for (auto& x : c.nodes[*target].resources)
+                if (x.key == down.find(t)->key) there.push_back(x.tag);
+        for (const auto& t : childrenFirst(c.nodes[*target], there)) {
+            auto* inst = c.nodes[*target].find(t);
+            if (inst->failOnRestore) {
+                inst->state = "OSF";
+                inst->reason = "FAILURE";
+                c.appendLog(*target, "ERROR:recover:failover:" + t + ":104025:failover of \"" + t + "\" from " +
+                                         down.name + " failed");
+                break;
+            }
+            inst->state = "ISP";
+            inst->reason = "FAILOVER";
+            updateKitStates(c, *target, *inst);
+            c.appendLog(*target, "INFO:recover:failover:" + t + ":104030:\"" + t + "\" in service after failure of " +
+                                     down.name);
+        }
+        ++moved;
+    }
+    return moved;
 }
 
 StepOutcome applyStep(Cluster& c, const Step& step) {

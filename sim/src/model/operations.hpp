@@ -43,6 +43,12 @@ Plan planRemove(const Cluster& c, std::size_t node, const std::vector<std::strin
 
 StepOutcome applyStep(Cluster& c, const Step& step);
 
+// A node has failed: every hierarchy in service there moves, as a whole, to the live server
+// with the best priority for it whose failover policy does not block the failed node. The
+// failed node's instances become OSU (what it reports once it is back). Returns the number of
+// hierarchies moved.
+int failOver(Cluster& c, const std::vector<NodeHealth>& health, std::size_t failed);
+
 // Kit states follow the resource state for the kits that keep one.
 void updateKitStates(Cluster& c, std::size_t node, ResourceInstance& r);
 
