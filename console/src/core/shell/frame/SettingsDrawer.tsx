@@ -15,7 +15,7 @@ import { Message } from '../../i18n/Message';
 import { useMessageText } from '../../i18n/useMessageText';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { BUILT_IN_THEME_NAMES } from '../themes/themeTypes';
-import { currentThemeNameSelector } from '../uiSelectors';
+import { currentThemeNameSelector, customThemesSelector } from '../uiSelectors';
 import { saveCurrentTheme } from '../uiThunks';
 
 export const SETTINGS_WIDTH = 240;
@@ -24,6 +24,9 @@ export function SettingsDrawer() {
   const msg = useMessageText();
   const dispatch = useAppDispatch();
   const current = useAppSelector(currentThemeNameSelector) ?? 'light';
+  const customNames = Object.keys(useAppSelector(customThemesSelector)).filter(
+    (name) => !(BUILT_IN_THEME_NAMES as readonly string[]).includes(name),
+  );
   const [open, setOpen] = useState(false);
   return (
     <>
@@ -44,6 +47,9 @@ export function SettingsDrawer() {
             >
               {BUILT_IN_THEME_NAMES.map((name) => (
                 <FormControlLabel key={name} value={name} control={<Radio id={`theme-${name}`} />} label={msg(name)} />
+              ))}
+              {customNames.map((name) => (
+                <FormControlLabel key={name} value={name} control={<Radio id={`theme-custom-${name}`} />} label={name} />
               ))}
             </RadioGroup>
           </FormControl>
