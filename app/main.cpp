@@ -6,6 +6,8 @@
 #include "utils.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,10 +52,22 @@ int setupLogFile(const std::string& logPath, std::string& error) {
   return fd;
 }
 
+// Many browser and node connections may be open at once: use all the descriptors allowed.
+void raiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace qv;
+  // A closed standard output or log pipe must lose only the line, never end the server.
+  signal(SIGPIPE, SIG_IGN);
+  raiseDescriptorLimit();
   const std::string program = argc > 0 ? argv[0] : "qvwmc";
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
 

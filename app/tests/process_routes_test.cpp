@@ -112,7 +112,10 @@ TEST_F(Routes, ServesTheConsoleFiles) {
   EXPECT_EQ(listing.status, 200);
   EXPECT_EQ(listing.header("content-type"), "text/html; charset=utf-8");
   EXPECT_EQ(linesWith(listing.body, "<a href=\"index-").size(), 2u) << listing.body;
-  const std::string script = listing.body.substr(listing.body.find("index-"), listing.body.find(".js") + 3 - listing.body.find("index-"));
+  const auto jsEnd = listing.body.find(".js\"");
+  ASSERT_NE(jsEnd, std::string::npos) << listing.body;
+  const auto jsStart = listing.body.rfind('"', jsEnd) + 1;
+  const std::string script = listing.body.substr(jsStart, jsEnd + 3 - jsStart);
   Response js = get("/qvgui/assets/" + script);
   EXPECT_EQ(js.status, 200) << script;
   EXPECT_EQ(js.header("content-type"), "text/javascript; charset=utf-8");

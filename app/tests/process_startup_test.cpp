@@ -74,6 +74,19 @@ TEST(Startup, LogFileIsCreatedAndAppended) {
   EXPECT_EQ(st.st_mode & 0777, 0664u);
 }
 
+TEST(Startup, AClosedStandardOutputLosesOnlyTheLogLines) {
+  TempDir dir;
+  Server server(dir.path, {"-log=qv.log"}, {}, true);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(request(server.port, "GET", "/qvgui/").status, 200);
+  std::string file;
+  for (int i = 0; i < 500 && linesWith(file, "QvWMC[").size() < 3; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    file = readFile(dir.file("qv.log"));
+  }
+  EXPECT_EQ(linesWith(file, "QvWMC[").size(), 3u) << "the log file still gets every line";
+  EXPECT_EQ(server.process->wait(std::chrono::milliseconds(100)), -1) << "still running";
+}
+
 TEST(Startup, ServesHttpsWithTheGivenCertificate) {
   TempDir dir;
   TestPki pki(dir.path);

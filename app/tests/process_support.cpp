@@ -53,14 +53,21 @@ void writeFile(const std::string& path, const std::string& content) {
   out << content;
 }
 
-Process::Process(std::vector<std::string> args, const std::string& dir, std::vector<std::string> env) {
+Process::Process(std::vector<std::string> args, const std::string& dir, std::vector<std::string> env,
+                 bool closedStdout) {
   static int counter = 0;
   std::string tag = std::to_string(++counter);
   outPath_ = dir + "/proc" + tag + ".out";
   errPath_ = dir + "/proc" + tag + ".err";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int pipeFds[2] = {-1, -1};
+  if (closedStdout && ::pipe(pipeFds) == 0) {
+    ::close(pipeFds[0]);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
   posix_spawn_file_actions_addopen(&actions, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
   std::vector<char*> argv;
@@ -82,6 +89,7 @@ Process::Process(std::vector<std::string> args, const std::string& dir, std::vec
   envp.push_back(nullptr);
   int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
+  if (pipeFds[1] >= 0) ::close(pipeFds[1]);
   if (rc != 0) throw std::runtime_error("cannot start " + args[0]);
 }
 
@@ -148,11 +156,12 @@ long StubNode::hits() const {
   return std::atol(request(port, "GET", "/api/hits").body.c_str());
 }
 
-Server::Server(const std::string& dir, std::vector<std::string> args, std::vector<std::string> env) {
+Server::Server(const std::string& dir, std::vector<std::string> args, std::vector<std::string> env,
+               bool closedStdout) {
   port = freePort();
   std::vector<std::string> all{QVWMC_PATH, "-port=" + std::to_string(port)};
   all.insert(all.end(), args.begin(), args.end());
-  process = std::make_unique<Process>(all, dir, env);
+  process = std::make_unique<Process>(all, dir, env, closedStdout);
   if (!waitForPort(port)) throw std::runtime_error("qvwmc did not start: " + process->err());
 }
 

@@ -26,7 +26,9 @@ void writeFile(const std::string& path, const std::string& content);
 class Process {
  public:
   // Starts a program with its standard output and error in files of `dir`.
-  Process(std::vector<std::string> args, const std::string& dir, std::vector<std::string> env = {});
+  // With closedStdout, standard output is a pipe nobody reads: every write to it fails.
+  Process(std::vector<std::string> args, const std::string& dir, std::vector<std::string> env = {},
+          bool closedStdout = false);
   ~Process();
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
@@ -57,7 +59,8 @@ struct StubNode {
 
 // Starts qvwmc on a free port and waits until it accepts connections.
 struct Server {
-  Server(const std::string& dir, std::vector<std::string> args, std::vector<std::string> env = {});
+  Server(const std::string& dir, std::vector<std::string> args, std::vector<std::string> env = {},
+         bool closedStdout = false);
   std::unique_ptr<Process> process;
   int port = 0;
 };
