@@ -8,12 +8,12 @@ import { I18nProvider } from '../core/i18n/I18nProvider';
 import { builtInThemes } from '../core/shell/themes/themes';
 import { createAppStore } from '../core/store/store';
 
-export function renderWithApp(element: ReactElement, store = createAppStore()) {
+export function renderWithApp(element: ReactElement, store = createAppStore(), route = '/') {
   const view = render(
     <Provider store={store}>
       <I18nProvider languageTag="en-US">
         <ThemeProvider theme={builtInThemes.light}>
-          <MemoryRouter>{element}</MemoryRouter>
+          <MemoryRouter initialEntries={[route]}>{element}</MemoryRouter>
         </ThemeProvider>
       </I18nProvider>
     </Provider>,
