@@ -261,6 +261,65 @@ TEST_F(ApiTest, QueriesOfTheClusterDatabase) {
     EXPECT_EQ(body(call(0, "GET", "/api/resource-hierarchy", token))["resource_hierarchies"].size(), 4u);
 }
 
+TEST_F(ApiTest, DependenciesAreCarriedToEveryServerHoldingBoth) {
+    auto token = signIn(0, "admin", "pw-admin");
+    auto made = call(0, "POST", "/api/qdb/dep", token, R"({"parent":"billing","child":"ip"})");
+    ASSERT_EQ(made.status, 200) << made.body;
+    auto node2 = signIn(1, "admin", "pw-admin");
+    EXPECT_EQ(body(call(1, "GET", "/api/resource/billing", node2))["dependencies"]["children"], json{"ip"});
+    EXPECT_EQ(body(call(1, "GET", "/api/resource/ip", node2))["dependencies"]["parents"], (json{"app", "billing"}));
+
+    struct Case {
+        const char* body;
+        int status;
+    } refused[] = {
+        {R"({"parent":"billing","child":"ip"})", 400},  // already there
+        {R"({"parent":"fs","child":"app"})", 400},      // a cycle
+        {R"({"parent":"app","child":"app"})", 400},
+        {R"({"parent":"app","child":"ghost"})", 404},
+        {R"({"parent":"app"})", 400},
+    };
+    for (const auto& k : refused) EXPECT_EQ(call(0, "POST", "/api/qdb/dep", token, k.body).status, k.status) << k.body;
+    EXPECT_EQ(call(0, "POST", "/api/qdb/dep", signIn(0, "operator", "pw-oper"), R"({"parent":"r1","child":"ip"})").status, 403);
+
+    EXPECT_EQ(call(0, "DELETE", "/api/qdb/dep/billing/ip", token).status, 200);
+    EXPECT_EQ(call(0, "DELETE", "/api/qdb/dep/billing/ip", token).status, 404);
+    EXPECT_EQ(body(call(1, "GET", "/api/resource/ip", node2))["dependencies"]["parents"], json{"app"});
+}
+
+TEST_F(ApiTest, UnextendRemovesTheHierarchyFromOneServerOnly) {
+    auto t2 = signIn(1, "admin", "pw-admin");
+    auto text = drain(call(1, "POST", "/api/resource/app/unextend", t2, R"({"hierarchy_roots":["app"]})"));
+    EXPECT_NE(text.find("Qvapi-Status-Code: 0"), std::string::npos) << text;
+    EXPECT_EQ(call(1, "GET", "/api/resource/fs", t2).status, 404);
+    auto t1 = signIn(0, "admin", "pw-admin");
+    auto equivs = body(call(0, "GET", "/api/resource/app", t1))["equivalencies"];
+    ASSERT_EQ(equivs.size(), 1u);
+    EXPECT_EQ(equivs[0]["remote_sys"], "node3");
+
+    EXPECT_EQ(call(0, "POST", "/api/resource/app/unextend", t1, "{}").status, 409) << "in service on node1";
+    EXPECT_EQ(call(2, "POST", "/api/resource/lonely/unextend", signIn(2, "admin", "pw-admin")).status, 400)
+        << "exists on node3 only";
+    EXPECT_EQ(call(1, "POST", "/api/resource/r1/unextend", t2, R"({"hierarchy_roots":["c"]})").status, 400)
+        << "c is not a root";
+}
+
+TEST_F(ApiTest, DeleteRemovesHierarchiesEverywhereButKeepsWhatOthersNeed) {
+    auto t1 = signIn(0, "admin", "pw-admin");
+    auto text = drain(call(0, "POST", "/api/resource-hierarchy/delete", t1, R"({"roots":["r1"]})"));
+    EXPECT_NE(text.find("node1: remove \"r1\""), std::string::npos) << text;
+    EXPECT_NE(text.find("Qvapi-Status-Code: 0"), std::string::npos) << text;
+    auto t2 = signIn(1, "admin", "pw-admin");
+    for (auto [node, token] : {std::pair{0, t1}, {1, t2}}) {
+        EXPECT_EQ(call(node, "GET", "/api/resource/r1", token).status, 404) << node;
+        EXPECT_EQ(body(call(node, "GET", "/api/resource/c", token))["dependencies"]["parents"], json{"r2"}) << node;
+    }
+    drain(call(0, "POST", "/api/resource-hierarchy/delete", t1, R"({"roots":["r2"]})"));
+    EXPECT_EQ(call(1, "GET", "/api/resource/c", t2).status, 404);
+    EXPECT_EQ(call(0, "POST", "/api/resource-hierarchy/delete", t1, R"({"roots":[]})").status, 400);
+    EXPECT_EQ(call(0, "POST", "/api/resource-hierarchy/delete", signIn(0, "operator", "pw-oper"), R"({"roots":["app"]})").status, 403);
+}
+
 TEST_F(ApiTest, ResetReturnsToTheScenario) {
     auto token = signIn(0, "admin", "pw-admin");
     drain(call(0, "POST", "/api/resource/app/remove", token));

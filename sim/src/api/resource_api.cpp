@@ -13,6 +13,9 @@ namespace {
 
 using nlohmann::json;
 
+Response startStream(Simulator& sim, Plan plan);
+std::variant<std::vector<std::string>, Response> tagList(const Request& req, const char* member, bool optional);
+
 Response property(Simulator& sim, Request& req) {
     auto tag = tagFromPath(req.params["tag"]);
     const auto* r = sim.cluster().nodes[req.node].find(tag);
@@ -31,8 +34,39 @@ Response operate(Simulator& sim, Request& req, const std::string& verb, std::vec
     const auto& node = sim.cluster().nodes[req.node];
     for (const auto& t : tags)
         if (!node.find(t)) return errorResponse(404, "Resource \"" + t + "\" not found on " + node.name + ".");
-    auto plan = verb == "restore" ? planRestore(sim.cluster(), req.node, tags)
-                                  : planRemove(sim.cluster(), req.node, tags);
+    return startStream(sim, verb == "restore" ? planRestore(sim.cluster(), req.node, tags)
+                                              : planRemove(sim.cluster(), req.node, tags));
+}
+
+Response operateMany(Simulator& sim, Request& req, const std::string& verb) {
+    auto listed = tagList(req, "tags", false);
+    if (auto* refused = std::get_if<Response>(&listed)) return *refused;
+    return operate(sim, req, verb, std::get<std::vector<std::string>>(listed));
+}
+
+Response operateOne(Simulator& sim, Request& req, const std::string& verb) {
+    auto parsed = jsonObjectBody(req, true);
+    if (auto* refused = std::get_if<Response>(&parsed)) return *refused;
+    return operate(sim, req, verb, {tagFromPath(req.params["tag"])});
+}
+
+std::variant<std::vector<std::string>, Response> tagList(const Request& req, const char* member, bool optional) {
+    auto parsed = jsonObjectBody(req, optional);
+    if (auto* refused = std::get_if<Response>(&parsed)) return *refused;
+    const auto& body = std::get<json>(parsed);
+    std::vector<std::string> tags;
+    if (optional && !body.contains(member)) return tags;
+    bool ok = body.contains(member) && body[member].is_array() && !body[member].empty();
+    if (ok)
+        for (const auto& t : body[member]) {
+            if (!t.is_string() || t.get_ref<const std::string&>().empty()) ok = false;
+            else tags.push_back(t.get<std::string>());
+        }
+    if (!ok) return validationError("Invalid parameters.", {{member, std::string(member) + " must be a non-empty list of resource tags."}});
+    return tags;
+}
+
+Response startStream(Simulator& sim, Plan plan) {
     if (!sim.claim(plan.keys))
         return errorResponse(409, "Another operation is in progress on this hierarchy; try again when it has finished.");
     Response answer;
@@ -41,25 +75,40 @@ Response operate(Simulator& sim, Request& req, const std::string& verb, std::vec
     return answer;
 }
 
-Response operateMany(Simulator& sim, Request& req, const std::string& verb) {
-    auto parsed = jsonObjectBody(req);
-    if (auto* refused = std::get_if<Response>(&parsed)) return *refused;
-    const auto& body = std::get<json>(parsed);
-    std::vector<std::string> tags;
-    bool ok = body.contains("tags") && body["tags"].is_array() && !body["tags"].empty();
-    if (ok)
-        for (const auto& t : body["tags"]) {
-            if (!t.is_string() || t.get_ref<const std::string&>().empty()) ok = false;
-            else tags.push_back(t.get<std::string>());
-        }
-    if (!ok) return validationError("Invalid parameters.", {{"tags", "tags must be a non-empty list of resource tags."}});
-    return operate(sim, req, verb, tags);
+Response unextend(Simulator& sim, Request& req) {
+    const auto& node = sim.cluster().nodes[req.node];
+    auto tag = tagFromPath(req.params["tag"]);
+    if (!node.find(tag)) return errorResponse(404, "Resource \"" + tag + "\" not found on " + node.name + ".");
+    auto listed = tagList(req, "hierarchy_roots", true);
+    if (auto* refused = std::get_if<Response>(&listed)) return *refused;
+    auto roots = std::get<std::vector<std::string>>(listed);
+    if (roots.empty())
+        for (const auto& t : connectedTags(node, tag))
+            if (node.find(t)->parents.empty()) roots.push_back(t);
+    for (const auto& r : roots) {
+        const auto* inst = node.find(r);
+        if (!inst) return errorResponse(404, "Resource \"" + r + "\" not found on " + node.name + ".");
+        if (!inst->parents.empty())
+            return validationError("Invalid parameters.", {{"hierarchy_roots", "\"" + r + "\" is not a root resource."}});
+    }
+    bool extended = false;
+    for (const auto& r : roots)
+        for (const auto& t : connectedTags(node, r))
+            extended = extended || !sim.cluster().equivalents(node.find(t)->key, req.node).empty();
+    if (!extended) return errorResponse(400, "The hierarchy exists on " + node.name + " only; delete it instead of unextending it.");
+    auto plan = planUnextend(sim.cluster(), req.node, roots);
+    if (auto* reason = std::get_if<std::string>(&plan)) return errorResponse(409, *reason);
+    return startStream(sim, std::move(std::get<Plan>(plan)));
 }
 
-Response operateOne(Simulator& sim, Request& req, const std::string& verb) {
-    auto parsed = jsonObjectBody(req, true);
-    if (auto* refused = std::get_if<Response>(&parsed)) return *refused;
-    return operate(sim, req, verb, {tagFromPath(req.params["tag"])});
+Response deleteHierarchies(Simulator& sim, Request& req) {
+    const auto& node = sim.cluster().nodes[req.node];
+    auto listed = tagList(req, "roots", false);
+    if (auto* refused = std::get_if<Response>(&listed)) return *refused;
+    const auto& roots = std::get<std::vector<std::string>>(listed);
+    for (const auto& r : roots)
+        if (!node.find(r)) return errorResponse(404, "Resource \"" + r + "\" not found on " + node.name + ".");
+    return startStream(sim, planDelete(sim.cluster(), req.node, roots));
 }
 
 }  // namespace
@@ -69,6 +118,8 @@ void registerResourceRoutes(Router& router, Simulator& sim) {
     router.add("POST", "/api/resource/remove", Access::Operator, [&sim](Request& r) { return operateMany(sim, r, "remove"); });
     router.add("POST", "/api/resource/{tag}/restore", Access::Operator, [&sim](Request& r) { return operateOne(sim, r, "restore"); });
     router.add("POST", "/api/resource/{tag}/remove", Access::Operator, [&sim](Request& r) { return operateOne(sim, r, "remove"); });
+    router.add("POST", "/api/resource/{tag}/unextend", Access::Admin, [&sim](Request& r) { return unextend(sim, r); });
+    router.add("POST", "/api/resource-hierarchy/delete", Access::Admin, [&sim](Request& r) { return deleteHierarchies(sim, r); });
     router.add("GET", "/api/resource/{tag}", Access::Guest, [&sim](Request& r) { return property(sim, r); });
     router.add("GET", "/api/resource-hierarchy", Access::Guest, [&sim](Request& r) { return hierarchies(sim, r); });
 }

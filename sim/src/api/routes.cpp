@@ -8,6 +8,7 @@ void registerRoutes(Router& router, Simulator& sim) {
     registerServerRoutes(router, sim);
     registerCommpathRoutes(router, sim);
     registerResourceRoutes(router, sim);
+    registerDependencyRoutes(router, sim);
 }
 
 }  // namespace qvsim

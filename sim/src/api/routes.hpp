@@ -13,5 +13,6 @@ void registerQdbRoutes(Router& router, Simulator& sim);
 void registerServerRoutes(Router& router, Simulator& sim);
 void registerCommpathRoutes(Router& router, Simulator& sim);
 void registerResourceRoutes(Router& router, Simulator& sim);
+void registerDependencyRoutes(Router& router, Simulator& sim);
 
 }  // namespace qvsim

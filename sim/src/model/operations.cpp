@@ -193,6 +193,17 @@ StepOutcome applyStep(Cluster& c, const Step& step) {
     if (step.kind == Step::Kind::Note) return {step.note, false, {}};
     auto* r = n.find(step.tag);
     if (!r) return {n.name + ": \"" + step.tag + "\" no longer exists", true, "resource vanished"};
+    if (step.kind == Step::Kind::Delete) {
+        std::string tag = r->tag;
+        std::string line = n.name + ": delete " + describe(*r) + " done";
+        for (auto& other : n.resources) {
+            other.parents.erase(std::remove(other.parents.begin(), other.parents.end(), tag), other.parents.end());
+            other.children.erase(std::remove(other.children.begin(), other.children.end(), tag), other.children.end());
+        }
+        n.resources.erase(n.resources.begin() + (r - n.resources.data()));
+        c.appendLog(step.node, "INFO:delete:" + tag + ":107010:resource \"" + tag + "\" deleted");
+        return {line, false, {}};
+    }
     if (step.kind == Step::Kind::Remove) {
         r->state = "OSU";
         r->reason = "USER";

@@ -4,14 +4,16 @@
 
 #include "model/cluster.hpp"
 
+#include <optional>
 #include <set>
+#include <variant>
 #include <string>
 #include <vector>
 
 namespace qvsim {
 
 struct Step {
-    enum class Kind { Restore, Remove, Note };
+    enum class Kind { Restore, Remove, Delete, Note };
     Kind kind = Kind::Note;
     std::size_t node = 0;
     std::string tag;
@@ -19,7 +21,7 @@ struct Step {
 };
 
 struct Plan {
-    std::string verb;  // "restore" or "remove"
+    std::string verb;  // "restore", "remove", "unextend" or "delete"
     std::size_t node = 0;
     std::vector<std::string> tags;
     std::vector<Step> steps;
@@ -41,7 +43,21 @@ Plan planRestore(const Cluster& c, std::size_t node, const std::vector<std::stri
 // that no remaining in-service parent needs, parents first.
 Plan planRemove(const Cluster& c, std::size_t node, const std::vector<std::string>& tags);
 
+// Remove the hierarchies of `roots` from `node` only (the other servers keep them). Refused,
+// with the reason, when one of their resources is in service on the node.
+std::variant<Plan, std::string> planUnextend(const Cluster& c, std::size_t node, const std::vector<std::string>& roots);
+
+// Delete the hierarchies of `roots` from every server: taken out of service where they are in
+// service, then deleted, parents first. Resources that a hierarchy not being deleted still
+// needs are kept.
+Plan planDelete(const Cluster& c, std::size_t node, const std::vector<std::string>& roots);
+
 StepOutcome applyStep(Cluster& c, const Step& step);
+
+// Dependencies, carried to every server holding both resources. Each returns an error text, or
+// nothing on success.
+std::optional<std::string> addDependency(Cluster& c, std::size_t node, const std::string& parent, const std::string& child);
+std::optional<std::string> removeDependency(Cluster& c, std::size_t node, const std::string& parent, const std::string& child);
 
 // A node has failed: every hierarchy in service there moves, as a whole, to the live server
 // with the best priority for it whose failover policy does not block the failed node. The
