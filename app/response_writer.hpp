@@ -29,7 +29,12 @@ class ResponseWriter {
   bool finished() const { return finished_; }
   // False when the connection must close after this answer.
   bool keepAlive() const { return keepAlive_; }
-  void forceClose() { keepAlive_ = false; }
+  // Gives the answer up as it stands: nothing more is sent, not even the end of a chunked
+  // body, so the browser sees it break off; the connection closes.
+  void abandon() {
+    keepAlive_ = false;
+    finished_ = true;
+  }
 
   // Prepares status line and headers, sent with the first body bytes or by flush(); a body of unknown length is sent chunked (HTTP/1.1) or
   // delimited by closing the connection (HTTP/1.0).

@@ -154,7 +154,7 @@ Handler Recovery() {
     if (broken || ctx.response.headerWritten()) {
       // Nothing more can be said to the browser: keep the error for the log line and close.
       ctx.errors.push_back({failure, {}});
-      ctx.response.forceClose();
+      ctx.response.abandon();
       co_return;
     }
     ctx.response.header().erase(http::field::content_type);

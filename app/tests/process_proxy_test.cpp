@@ -140,6 +140,14 @@ TEST_F(Proxy, AnAnswerThatBreaksOffEndsEarlyAndIsLogged) {
   EXPECT_EQ(request(server->port, "GET", "/qvapi/localhost/hello").body, "hello");
 }
 
+TEST_F(Proxy, AChunkedAnswerThatBreaksOffNeverLooksComplete) {
+  std::string answer = rawExchange(server->port, "GET /qvapi/localhost/chunkbreak HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_NE(answer.find("partial line\n"), std::string::npos) << answer;
+  EXPECT_EQ(answer.find("\r\n0\r\n\r\n"), std::string::npos) << "no last chunk: " << answer;
+  std::string out = waitForLog(*server->process, "/qvapi/localhost/chunkbreak");
+  EXPECT_NE(out.find("\"Error #01: "), std::string::npos) << out;
+}
+
 TEST_F(Proxy, ReusedNodeConnectionsKeepWorking) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(request(server->port, "GET", "/qvapi/localhost/hello").body, "hello");
 }

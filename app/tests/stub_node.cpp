@@ -105,6 +105,10 @@ net::awaitable<bool> answer(Stream& s, const http::request<http::string_body>& r
     co_await send(s, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1000\r\n\r\n0123456789");
     co_return false;
   }
+  if (path == "/api/chunkbreak") {  // a chunked answer that stops in the middle
+    co_await send(s, chunkedHead + chunk("partial line\n"));
+    co_return false;
+  }
   // Anything else: the request as received.
   std::string body = std::string(req.method_string()) + " " + target + "\n";
   for (const auto& f : req) body += std::string(f.name_string()) + ": " + std::string(f.value()) + "\n";
