@@ -164,3 +164,23 @@ export function requireBuilt() {
     if (!existsSync(path.join(buildDir, program))) throw new Error(`${program} is not built in ${buildDir}: run make build`);
   }
 }
+
+/** Signs in from the sign-in form and waits for the landing page. */
+export async function signIn(page, consoleUrl, user, password, { keep = false } = {}) {
+  await page.goto(consoleUrl);
+  await page.locator('#username').fill(user);
+  await page.locator('#password').fill(password);
+  if (keep) await page.locator('#keepSignIn').check();
+  await page.locator('#signInButton').click();
+  await page.waitForURL(/#\/resource\/tree$/, { timeout: 30000 });
+}
+
+/** Text of an element once it shows the expected value (Playwright polls until then). */
+export async function expectText(page, selector, text, timeout = 15000) {
+  await page.locator(selector).filter({ hasText: text }).first().waitFor({ timeout });
+}
+
+/** Browser storage of the page as a plain object. */
+export function storage(page) {
+  return page.evaluate(() => Object.fromEntries(Object.entries(window.localStorage)));
+}

@@ -1,0 +1,55 @@
+// How the console reports servers that refuse their token, cannot be reached or have stopped.
+import { after, before, beforeEach, test } from 'node:test';
+import { expectText, launchBrowser, requireBuilt, signIn, startCluster, story } from './harness.mjs';
+
+let cluster;
+let browser;
+
+before(async () => {
+  requireBuilt();
+  cluster = await startCluster();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await cluster?.stop();
+});
+beforeEach(() => cluster.control('POST', '/reset'));
+
+test('revoked tokens open the re-authentication dialog after the next call', async (t) => {
+  await story(t, browser, {}, async (page) => {
+    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+    await expectText(page, '#signIn-node2', 'Authenticated');
+    await cluster.control('POST', '/tokens/revoke', { node: 'node2' });
+    await page.locator('#refreshButton').click();
+
+    await page.locator('#reSignInServer-node2').waitFor({ timeout: 15000 });
+    await page.locator('#reSignIn-node2-username').fill('admin');
+    await page.locator('#reSignIn-node2-password').fill('admin');
+    await page.locator('#reSignIn-node2-signInButton').click();
+    await page.locator('#reSignInServer-node2').waitFor({ state: 'detached', timeout: 15000 });
+    await expectText(page, '#signIn-node2', 'Authenticated');
+  });
+});
+
+test('a node taken down shows a connection error and its server becomes unknown', async (t) => {
+  await story(t, browser, {}, async (page) => {
+    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+    await expectText(page, '#serverState-node2', 'Alive');
+    await cluster.control('POST', '/nodes/node2/down');
+    await page.locator('#refreshButton').click();
+    await expectText(page, '#signIn-node2', 'Connection error');
+    await expectText(page, '#serverState-node2', 'Unknown');
+    await page.locator('#errorNotification').waitFor();
+  });
+});
+
+test('a node whose cluster software is stopped becomes dead', async (t) => {
+  await story(t, browser, {}, async (page) => {
+    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+    await expectText(page, '#serverState-node3', 'Alive');
+    await cluster.control('POST', '/nodes/node3/stop');
+    await page.locator('#refreshButton').click();
+    await expectText(page, '#serverState-node3', 'Dead');
+  });
+});

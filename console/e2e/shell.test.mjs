@@ -1,0 +1,62 @@
+// Language, theme and the offline banner of the console's frame.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { expectText, launchBrowser, requireBuilt, signIn, startCluster, story } from './harness.mjs';
+
+let cluster;
+let browser;
+
+before(async () => {
+  requireBuilt();
+  cluster = await startCluster();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await cluster?.stop();
+});
+
+const languages = [
+  { locale: 'ja-JP', title: 'Quorvane にサインイン', button: 'サインイン' },
+  { locale: 'de-AT', title: 'Bei Quorvane anmelden', button: 'Anmelden' },
+  { locale: 'ko', title: 'Quorvane에 로그인', button: '로그인' },
+  { locale: 'fr-FR', title: 'Sign in to Quorvane', button: 'Sign in' },
+];
+
+for (const { locale, title, button } of languages) {
+  test(`a browser in ${locale} shows its catalog`, async (t) => {
+    await story(t, browser, { locale }, async (page) => {
+      await page.goto(cluster.consoleUrl);
+      await expectText(page, '#signInTitle', title);
+      await expectText(page, '#signInButtonText', button);
+    });
+  });
+}
+
+test('the dark theme survives a reload', async (t) => {
+  await story(t, browser, {}, async (page) => {
+    await signIn(page, cluster.consoleUrl, 'admin', 'admin', { keep: true });
+    const background = () => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+    const light = await background();
+    await page.locator('#settingsButton').click();
+    await page.locator('#theme-dark').check();
+    assert.equal(await background(), 'rgb(41, 41, 41)');
+    assert.notEqual(light, 'rgb(41, 41, 41)');
+
+    await page.reload();
+    await page.waitForURL(/#\/resource\/tree$/);
+    await page.locator('#headerBar').waitFor();
+    assert.equal(await background(), 'rgb(41, 41, 41)');
+    assert.equal(await page.evaluate(() => localStorage.getItem('currentThemeName')), 'dark');
+  });
+});
+
+test('going offline shows the banner until the network is back', async (t) => {
+  await story(t, browser, {}, async (page, context) => {
+    await signIn(page, cluster.consoleUrl, 'operator', 'operator');
+    await context.setOffline(true);
+    await expectText(page, '#offlineNotification', 'Your network is unavailable. Please check your internet connection.');
+    await context.setOffline(false);
+    await page.locator('#offlineNotification').waitFor({ state: 'detached' });
+  });
+});
