@@ -1,0 +1,2 @@
+export { CreateCommPathDialog, type CommPathDialogProps } from './CreateCommPathDialog';
+export { DeleteCommPathDialog } from './DeleteCommPathDialog';

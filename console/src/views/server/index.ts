@@ -1,0 +1,1 @@
+export { EditServerPropertiesDialog, type EditServerPropertiesDialogProps } from './EditServerPropertiesDialog';
