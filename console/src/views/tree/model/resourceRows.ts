@@ -1,0 +1,136 @@
+// The rows of the grid: hierarchies grouped across servers by their equivalencies and nested by
+// dependency, each row owned by the first server in column order that holds its root.
+import type { ResourceRecord, ServerRecord, StatusRecord } from '../../../core/api/types';
+import { rowStatus } from './rowStatus';
+import type { GlobalResourceRow, GroupMember, ResourceItem } from './types';
+
+type AllStatus = Record<string, StatusRecord>;
+
+function findResource(allStatus: AllStatus, server: string, tag: string): ResourceRecord | undefined {
+  return allStatus[server]?.resources.find((resource) => resource.tag === tag);
+}
+
+const hasParents = (resource: ResourceRecord) => (resource.dependencies?.parents ?? []).length > 0;
+
+/** A server's resources that depend on nothing. */
+export function getRootResources(status: StatusRecord | undefined): ResourceRecord[] {
+  return (status?.resources ?? []).filter((resource) => !hasParents(resource));
+}
+
+/** The top-level groups of (server, tag) pairs, one per row. */
+export function getGlobalResourceRoots(servers: ServerRecord[], allStatus: AllStatus): GroupMember[][] {
+  const roots = new Map<string, string[]>();
+  for (const server of servers) roots.set(server.name, getRootResources(allStatus[server.name]).map((r) => r.tag));
+
+  const groups: GroupMember[][] = [];
+  for (const server of servers) {
+    const own = roots.get(server.name) ?? [];
+    for (const tag of [...own]) {
+      if (!own.includes(tag)) continue;
+      const root = findResource(allStatus, server.name, tag);
+      const group: GroupMember[] = [{ server: server.name, tag }];
+      let dropped = false;
+      for (const equivalency of root?.equivalencies ?? []) {
+        const remoteServer = equivalency.remote_sys ?? '';
+        const remoteTag = equivalency.remote_tag ?? '';
+        const remote = findResource(allStatus, remoteServer, remoteTag);
+        if (remote === undefined) {
+          group.push({ server: remoteServer, tag: remoteTag });
+        } else if (hasParents(remote)) {
+          dropped = true;
+          break;
+        } else {
+          group.push({ server: remoteServer, tag: remoteTag });
+          const remoteRoots = roots.get(remoteServer);
+          if (remoteRoots) roots.set(remoteServer, remoteRoots.filter((t) => t !== remoteTag));
+        }
+      }
+      if (!dropped) groups.push(group);
+    }
+  }
+  return groups;
+}
+
+/** The priority another server's equivalency gives this server's copy; 1 when none names it. */
+export function getRemotePriority(allStatus: AllStatus, server: string, tag: string): number {
+  for (const [other, status] of Object.entries(allStatus)) {
+    if (other === server) continue;
+    for (const resource of status.resources) {
+      const match = resource.equivalencies?.find((e) => e.remote_sys === server && e.remote_tag === tag);
+      if (match) return Number(match.remote_priority ?? 1);
+    }
+  }
+  return 1;
+}
+
+/** One cell per member; a member its server does not report becomes an "UNKNOWN" placeholder. */
+export function createResourceItems(group: GroupMember[], allStatus: AllStatus): Record<string, ResourceItem> {
+  const items: Record<string, ResourceItem> = {};
+  for (const { server, tag } of group) {
+    const resource = findResource(allStatus, server, tag);
+    items[server] = resource
+      ? {
+        server,
+        tag,
+        id: resource.id ?? '',
+        status: resource.state,
+        kitStatus: resource.kit_state,
+        app: resource.application ?? '',
+        type: resource.resource ?? '',
+        priority: Number(resource.equivalencies?.[0]?.local_priority ?? 1),
+      }
+      : { server, tag, id: 'unknown', status: 'UNKNOWN', app: 'unknown', type: 'unknown', priority: getRemotePriority(allStatus, server, tag) };
+  }
+  return items;
+}
+
+/** The rows of the grid, numbered in pre-order from 0. */
+export function createGlobalResourceTree(
+  servers: ServerRecord[],
+  allStatus: AllStatus,
+  isSolo = false,
+): GlobalResourceRow[] {
+  if (servers.length === 0 || Object.keys(allStatus).length === 0) return [];
+  let next = 0;
+
+  const build = (group: GroupMember[]): GlobalResourceRow => {
+    const row = next;
+    next += 1;
+    const resources = createResourceItems(group, allStatus);
+    const childLists = new Map<string, string[]>();
+    for (const { server, tag } of group) {
+      const resource = findResource(allStatus, server, tag);
+      if (resource) childLists.set(server, [...(resource.dependencies?.children ?? [])]);
+    }
+    const children: GlobalResourceRow[] = [];
+    for (const server of servers) {
+      const list = childLists.get(server.name);
+      if (!list) continue;
+      while (list.length > 0) {
+        const childTag = list.shift() as string;
+        const child = findResource(allStatus, server.name, childTag);
+        if (!child) continue;
+        const childGroup: GroupMember[] = [{ server: server.name, tag: childTag }];
+        for (const equivalency of child.equivalencies ?? []) {
+          const remoteServer = equivalency.remote_sys ?? '';
+          const remoteTag = equivalency.remote_tag ?? '';
+          childGroup.push({ server: remoteServer, tag: remoteTag });
+          const remoteList = childLists.get(remoteServer);
+          if (remoteList) childLists.set(remoteServer, remoteList.filter((t) => t !== remoteTag));
+        }
+        children.push(build(childGroup));
+      }
+    }
+    const first = resources[group[0].server];
+    return {
+      name: group[0].tag,
+      id: first?.id ?? '',
+      globalStatus: rowStatus(Object.values(resources), isSolo),
+      resources,
+      children,
+      row,
+    };
+  };
+
+  return getGlobalResourceRoots(servers, allStatus).map(build);
+}
