@@ -52,13 +52,16 @@ echo "; demo configuration of the console server: defaults" > "$demo/config.ini"
 
 pids=()
 stop() {
+  local status=$?
   trap - INT TERM EXIT
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   echo
   echo "demo stopped"
+  exit "$status"
 }
-trap stop INT TERM EXIT
+trap stop EXIT
+trap 'exit 0' INT TERM
 
 "$build/qvsim" --scenario sim/scenarios/demo.json --cert-dir "$demo/certs" --port $node_port \
   > "$demo/qvsim.log" 2>&1 &
@@ -102,4 +105,5 @@ cat <<TEXT
   Press Ctrl-C to stop.
 TEXT
 wait -n "${pids[@]}" || true
-echo "demo: a program ended on its own; see the logs above" >&2
+echo "demo: a program ended on its own; see $demo/qvsim.log and $demo/qvwmc.log" >&2
+exit 1
