@@ -81,7 +81,7 @@ describe('row status and roll-up', () => {
     [[row('unknown'), row('normal', [row('failed')])], 'failed'],
     [[row('normal', [row('normal', [row('warning')])])], 'warning'],
   ] as const)('rows %# roll up to %s', (rows, expected) => {
-    expect(rollupStatus(rows as GlobalResourceRow[])).toBe(expected);
+    expect(rollupStatus([...rows])).toBe(expected);
   });
 });
 
