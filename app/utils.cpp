@@ -53,6 +53,10 @@ bool writeAll(int fd, std::string_view data) {
 
 std::string httpDate(std::chrono::system_clock::time_point t) {
   std::time_t secs = std::chrono::system_clock::to_time_t(t);
+  // One formatting per second and thread is enough.
+  thread_local std::time_t cachedSecs = -1;
+  thread_local std::string cached;
+  if (secs == cachedSecs) return cached;
   std::tm tm{};
   gmtime_r(&secs, &tm);
   static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -61,7 +65,9 @@ std::string httpDate(std::chrono::system_clock::time_point t) {
   char buf[40];
   std::snprintf(buf, sizeof buf, "%s, %02d %s %04d %02d:%02d:%02d GMT", days[tm.tm_wday], tm.tm_mday,
                 months[tm.tm_mon], tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec);
-  return buf;
+  cachedSecs = secs;
+  cached = buf;
+  return cached;
 }
 
 }  // namespace qv
