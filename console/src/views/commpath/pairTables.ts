@@ -23,7 +23,7 @@ const text = (value: unknown) => (value === undefined || value === null ? '' : S
 const priorityOf = (path: CommPath) => Number(path.priority);
 
 /** The path of `remoteList` that runs back along `path` from the remote server to `local`. */
-export function findReversePath(remoteList: CommPath[] | undefined, local: string, path: { local_ip?: unknown; remote_ip?: unknown; type?: unknown }) {
+export function findReversePath(remoteList: CommPath[] | undefined, local: string, path: Record<string, unknown>) {
   return remoteList?.findIndex((candidate) =>
     candidate.sys === local && candidate.local_ip === path.remote_ip && candidate.remote_ip === path.local_ip
     && candidate.type === path.type) ?? -1;
