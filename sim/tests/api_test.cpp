@@ -320,6 +320,32 @@ TEST_F(ApiTest, DeleteRemovesHierarchiesEverywhereButKeepsWhatOthersNeed) {
     EXPECT_EQ(call(0, "POST", "/api/resource-hierarchy/delete", signIn(0, "operator", "pw-oper"), R"({"roots":["app"]})").status, 403);
 }
 
+TEST_F(ApiTest, ReorderPrioritiesChangesTheWholeHierarchyOnEveryServer) {
+    auto t1 = signIn(0, "admin", "pw-admin");
+    auto text = drain(call(0, "POST", "/api/resource/fs/reorder-priorities", t1,
+                           R"({"priorities":{"node1":1,"node2":30,"node3":5}})"));
+    EXPECT_NE(text.find("Qvapi-Status-Code: 0"), std::string::npos) << text;
+    auto equivs = body(call(0, "GET", "/api/resource/app", t1))["equivalencies"];
+    EXPECT_EQ(equivs[0]["remote_priority"], 30);
+    EXPECT_EQ(equivs[1]["remote_priority"], 5);
+    for (std::string bad : {R"({"priorities":{"node1":1,"node2":1}})", R"({"priorities":{"node1":0}})",
+                            R"({"priorities":{"node1":1000}})", R"({"priorities":{"node9":2}})",
+                            R"({"priorities":{"node1":"2"}})", R"({"priorities":{}})", "{}"})
+        EXPECT_EQ(call(0, "POST", "/api/resource/fs/reorder-priorities", t1, bad).status, 400) << bad;
+}
+
+TEST_F(ApiTest, PropertyPatches) {
+    auto t1 = signIn(0, "admin", "pw-admin");
+    EXPECT_EQ(call(0, "PATCH", "/api/resource/app/property/switchback", t1, R"({"switchback":"AUTOMATIC"})").status, 200);
+    EXPECT_EQ(body(call(1, "GET", "/api/resource/app", signIn(1, "guest", "pw-guest")))["switchback"], "AUTOMATIC");
+    EXPECT_EQ(call(0, "PATCH", "/api/resource/app/property/switchback", t1, R"({"switchback":"SOMETIMES"})").status, 400);
+    EXPECT_EQ(call(0, "PATCH", "/api/resource/ip/property/ping_list", t1, R"({"ping_list":["10.0.0.254"]})").status, 200);
+    EXPECT_EQ(body(call(0, "GET", "/api/resource/ip?kit_properties=all", t1))["kit_properties"]["ping_list"],
+              json{"10.0.0.254"});
+    EXPECT_EQ(call(0, "PATCH", "/api/resource/ip/property/ping_list", t1, R"({"other":1})").status, 400);
+    EXPECT_EQ(call(0, "PATCH", "/api/resource/ghost/property/x", t1, R"({"x":1})").status, 404);
+}
+
 TEST_F(ApiTest, ResetReturnsToTheScenario) {
     auto token = signIn(0, "admin", "pw-admin");
     drain(call(0, "POST", "/api/resource/app/remove", token));

@@ -111,6 +111,53 @@ Response deleteHierarchies(Simulator& sim, Request& req) {
     return startStream(sim, planDelete(sim.cluster(), req.node, roots));
 }
 
+Response reorder(Simulator& sim, Request& req) {
+    const auto& node = sim.cluster().nodes[req.node];
+    auto tag = tagFromPath(req.params["tag"]);
+    if (!node.find(tag)) return errorResponse(404, "Resource \"" + tag + "\" not found on " + node.name + ".");
+    auto parsed = jsonObjectBody(req);
+    if (auto* refused = std::get_if<Response>(&parsed)) return *refused;
+    const auto& body = std::get<json>(parsed);
+    std::map<std::string, int> priorities;
+    bool ok = body.contains("priorities") && body["priorities"].is_object() && !body["priorities"].empty();
+    if (ok)
+        for (auto& [server, value] : body["priorities"].items()) {
+            if (!value.is_number_integer()) ok = false;
+            else priorities[server] = value.get<int>();
+        }
+    if (!ok) return validationError("Invalid parameters.", {{"priorities", "priorities must map server names to whole numbers."}});
+    auto plan = planReorder(sim.cluster(), req.node, tag, priorities);
+    if (auto* reason = std::get_if<std::string>(&plan)) return validationError(*reason, {{"priorities", *reason}});
+    return startStream(sim, std::move(std::get<Plan>(plan)));
+}
+
+Response patchProperty(Simulator& sim, Request& req) {
+    auto& cluster = sim.cluster();
+    auto& node = cluster.nodes[req.node];
+    auto tag = tagFromPath(req.params["tag"]);
+    const auto& name = req.params["name"];
+    auto* r = node.find(tag);
+    if (!r) return errorResponse(404, "Resource \"" + tag + "\" not found on " + node.name + ".");
+    auto parsed = jsonObjectBody(req);
+    if (auto* refused = std::get_if<Response>(&parsed)) return *refused;
+    const auto& body = std::get<json>(parsed);
+    if (!body.contains(name)) return validationError("Invalid parameters.", {{name, "The body must hold the member \"" + name + "\"."}});
+    const auto& value = body[name];
+    if (name == "switchback" && value != "INTELLIGENT" && value != "AUTOMATIC")
+        return validationError("Invalid parameters.", {{name, "switchback is \"INTELLIGENT\" or \"AUTOMATIC\"."}});
+    // Carried to every server holding the resource, as the cluster keeps one configuration.
+    std::string key = r->key;
+    for (std::size_t i = 0; i < cluster.nodes.size(); ++i)
+        for (auto& inst : cluster.nodes[i].resources) {
+            if (inst.key != key) continue;
+            if (name == "switchback") inst.switchback = value.get<std::string>();
+            else inst.kitProperties[name] = value;
+            cluster.appendLog(i, "INFO:property:" + inst.tag + ":109010:property " + name + " of \"" + inst.tag +
+                                     "\" set by " + req.username);
+        }
+    return jsonResponse(200, {{"message", "Property " + name + " of \"" + tag + "\" updated."}});
+}
+
 }  // namespace
 
 void registerResourceRoutes(Router& router, Simulator& sim) {
@@ -120,6 +167,8 @@ void registerResourceRoutes(Router& router, Simulator& sim) {
     router.add("POST", "/api/resource/{tag}/remove", Access::Operator, [&sim](Request& r) { return operateOne(sim, r, "remove"); });
     router.add("POST", "/api/resource/{tag}/unextend", Access::Admin, [&sim](Request& r) { return unextend(sim, r); });
     router.add("POST", "/api/resource-hierarchy/delete", Access::Admin, [&sim](Request& r) { return deleteHierarchies(sim, r); });
+    router.add("POST", "/api/resource/{tag}/reorder-priorities", Access::Admin, [&sim](Request& r) { return reorder(sim, r); });
+    router.add("PATCH", "/api/resource/{tag}/property/{name}", Access::Admin, [&sim](Request& r) { return patchProperty(sim, r); });
     router.add("GET", "/api/resource/{tag}", Access::Guest, [&sim](Request& r) { return property(sim, r); });
     router.add("GET", "/api/resource-hierarchy", Access::Guest, [&sim](Request& r) { return hierarchies(sim, r); });
 }

@@ -193,6 +193,12 @@ StepOutcome applyStep(Cluster& c, const Step& step) {
     if (step.kind == Step::Kind::Note) return {step.note, false, {}};
     auto* r = n.find(step.tag);
     if (!r) return {n.name + ": \"" + step.tag + "\" no longer exists", true, "resource vanished"};
+    if (step.kind == Step::Kind::Priority) {
+        r->priority = step.value;
+        c.appendLog(step.node, "INFO:equiv:priority:" + r->tag + ":108010:priority of \"" + r->tag + "\" set to " +
+                                   std::to_string(step.value));
+        return {n.name + ": priority of \"" + r->tag + "\" set to " + std::to_string(step.value), false, {}};
+    }
     if (step.kind == Step::Kind::Delete) {
         std::string tag = r->tag;
         std::string line = n.name + ": delete " + describe(*r) + " done";

@@ -5,6 +5,7 @@
 #include "model/cluster.hpp"
 
 #include <optional>
+#include <map>
 #include <set>
 #include <variant>
 #include <string>
@@ -13,15 +14,16 @@
 namespace qvsim {
 
 struct Step {
-    enum class Kind { Restore, Remove, Delete, Note };
+    enum class Kind { Restore, Remove, Delete, Priority, Note };
     Kind kind = Kind::Note;
     std::size_t node = 0;
     std::string tag;
     std::string note;  // text of a Note step
+    int value = 0;     // the new priority of a Priority step
 };
 
 struct Plan {
-    std::string verb;  // "restore", "remove", "unextend" or "delete"
+    std::string verb;  // "restore", "remove", "unextend", "delete" or "reorder-priorities"
     std::size_t node = 0;
     std::vector<std::string> tags;
     std::vector<Step> steps;
@@ -51,6 +53,12 @@ std::variant<Plan, std::string> planUnextend(const Cluster& c, std::size_t node,
 // service, then deleted, parents first. Resources that a hierarchy not being deleted still
 // needs are kept.
 Plan planDelete(const Cluster& c, std::size_t node, const std::vector<std::string>& roots);
+
+// New priorities (server name -> priority) for the hierarchy holding `tag` on `node`: every member
+// of the hierarchy on each named server gets that server's priority. Refused, with the reason,
+// for servers that do not hold the resource, priorities outside 1..999 or used twice.
+std::variant<Plan, std::string> planReorder(const Cluster& c, std::size_t node, const std::string& tag,
+                                            const std::map<std::string, int>& priorities);
 
 StepOutcome applyStep(Cluster& c, const Step& step);
 

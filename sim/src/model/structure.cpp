@@ -2,6 +2,7 @@
 #include "model/operations.hpp"
 
 #include <algorithm>
+#include <set>
 
 namespace qvsim {
 
@@ -90,6 +91,32 @@ Plan planDelete(const Cluster& c, std::size_t node, const std::vector<std::strin
         for (const auto& t : order)
             if (inService(n.find(t)->state)) plan.steps.push_back({Step::Kind::Remove, i, t, {}});
         for (const auto& t : order) plan.steps.push_back({Step::Kind::Delete, i, t, {}});
+    }
+    return plan;
+}
+
+std::variant<Plan, std::string> planReorder(const Cluster& c, std::size_t node, const std::string& tag,
+                                            const std::map<std::string, int>& priorities) {
+    Plan plan{"reorder-priorities", node, {tag}, {}, {}};
+    const auto& here = c.nodes[node];
+    auto members = connectedTags(here, tag);
+    std::set<int> used;
+    for (const auto& [server, priority] : priorities) {
+        auto index = c.nodeIndex(server);
+        if (!index || !byKey(c.nodes[*index], here.find(tag)->key))
+            return "Server \"" + server + "\" does not hold \"" + tag + "\".";
+        if (priority < 1 || priority > 999) return "Priority " + std::to_string(priority) + " of " + server + " is not from 1 to 999.";
+        if (!used.insert(priority).second) return "Priority " + std::to_string(priority) + " is given twice.";
+    }
+    for (const auto& [server, priority] : priorities) {
+        auto index = *c.nodeIndex(server);
+        for (const auto& m : members)
+            if (const auto* inst = byKey(c.nodes[index], here.find(m)->key)) {
+                plan.keys.insert(inst->key);
+                Step step{Step::Kind::Priority, index, inst->tag, {}};
+                step.value = priority;
+                plan.steps.push_back(step);
+            }
     }
     return plan;
 }
