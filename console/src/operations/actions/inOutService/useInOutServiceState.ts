@@ -1,0 +1,100 @@
+// The In Service / Out of Service dialog's state: the ui store fields it shares with other pages
+// (server list, chosen server, selection, no-resource flag) and its local step.
+import { useCallback, useEffect, useRef, useState } from 'react';
+import { useParams } from 'react-router-dom';
+import { allStatusSelector, systemsSelector } from '../../../core/store/qv/qvSelectors';
+import { useAppDispatch, useAppSelector } from '../../../core/store/hooks';
+import { uiActions } from '../../../core/shell/uiSlice';
+import { useResetAfterClose } from '../useResetAfterClose';
+import { globalEntryChoices, offeredTags, selectionOnServer, type InOutActionType } from './selection';
+
+export const STEP = { SELECT: 0, CONFIRM: 1, EXECUTE: 2, RESULT: 3 } as const;
+
+export interface InOutEntry {
+  open: boolean;
+  actionType: InOutActionType;
+  server?: string;
+  tag?: string;
+}
+
+export function useInOutServiceState({ open, actionType, server: presetServer, tag: presetTag }: InOutEntry) {
+  const dispatch = useAppDispatch();
+  const allStatus = useAppSelector(allStatusSelector);
+  const signedIn = useAppSelector(systemsSelector);
+  const serverList = useAppSelector((state) => state.ui.actionStepServerList);
+  const server = useAppSelector((state) => state.ui.storedSelectedServer);
+  const selected = useAppSelector((state) => state.ui.actionStepSelectedResources) as string[];
+  const noResource = useAppSelector((state) => state.ui.actionStepNoResourceError);
+  const pageServer = useParams().node;
+
+  const [activeStep, setActiveStep] = useState<number>(STEP.SELECT);
+  const [backDisabled, setBackDisabled] = useState(false);
+  const [fixedSelection, setFixedSelection] = useState(false);
+
+  const setServer = useCallback((name: string) => dispatch(uiActions.setStoredSelectedServer(name)), [dispatch]);
+  const setSelected = useCallback((tags: string[]) => dispatch(uiActions.setActionStepSelectedResources(tags)), [dispatch]);
+
+  // Everything the opening needs, read at the moment the dialog opens.
+  const latest = useRef({ allStatus, signedIn, pageServer });
+  latest.current = { allStatus, signedIn, pageServer };
+
+  useEffect(() => {
+    if (!open) return;
+    const { allStatus: status, signedIn: systems, pageServer: addressed } = latest.current;
+    const names = systems.map((system) => system.name);
+    setActiveStep(STEP.SELECT);
+    setBackDisabled(false);
+    setFixedSelection(false);
+    dispatch(uiActions.setActionStepNoResourceError(false));
+    let list = names;
+    let chosen = '';
+    let selection: string[] = [];
+    if (presetServer && presetTag) {
+      chosen = presetServer;
+      selection = [presetTag];
+      setActiveStep(STEP.CONFIRM);
+      setBackDisabled(true);
+    } else if (presetTag) {
+      const choices = globalEntryChoices(status, names, presetTag, actionType);
+      list = choices.map((choice) => choice.server);
+      chosen = choices[0]?.server ?? '';
+      selection = choices[0] ? [choices[0].tag] : [];
+      setFixedSelection(actionType === 'InService');
+      if (choices.length === 1) {
+        setActiveStep(STEP.CONFIRM);
+        setBackDisabled(true);
+      }
+    } else {
+      chosen = addressed && names.includes(addressed) ? addressed : names[0] ?? '';
+    }
+    dispatch(uiActions.setActionStepServerList(list));
+    setServer(chosen);
+    setSelected(selection);
+  }, [open, actionType, presetServer, presetTag, dispatch, setServer, setSelected]);
+
+  // The no-resource flag follows the chosen server and what it reports.
+  const offered = server ? offeredTags(allStatus, server, actionType) : [];
+  const nothingOffered = server !== '' && offered.length === 0;
+  useEffect(() => {
+    if (open && server) dispatch(uiActions.setActionStepNoResourceError(nothingOffered));
+  }, [open, server, nothingOffered, dispatch]);
+
+  const pickServer = (next: string) => {
+    if (next === server) return;
+    setSelected(server ? selectionOnServer(allStatus, server, selected, next) : []);
+    setServer(next);
+  };
+
+  useResetAfterClose(open, () => {
+    setActiveStep(STEP.SELECT);
+    setBackDisabled(false);
+    setFixedSelection(false);
+    dispatch(uiActions.setActionStepSelectedResources([]));
+    dispatch(uiActions.setActionStepNoResourceError(false));
+  });
+
+  return {
+    allStatus, serverList, server, selected, noResource, offered, activeStep, setActiveStep, backDisabled, fixedSelection,
+    pickServer, setSelected,
+  };
+}
