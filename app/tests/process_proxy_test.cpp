@@ -189,8 +189,8 @@ TEST(AllowList, RefusesUnlistedNodesAndNeverReachesAnotherPort) {
   std::string out = waitForLog(*server.process, "\" 403 ", 3);
   auto refusedLines = linesWith(out, "\" 403 ");
   ASSERT_EQ(refusedLines.size(), 3u) << out;
-  EXPECT_NE(refusedLines[0].find("| Localhost:" + std::to_string(node.port) + "/api/hello |"), std::string::npos)
-      << refusedLines[0];
+  // Lines of separate requests may come in either order.
+  EXPECT_EQ(linesWith(out, "| Localhost:" + std::to_string(node.port) + "/api/hello |").size(), 1u) << out;
 }
 
 TEST(AllowList, EmptyListRefusesEverything) {
