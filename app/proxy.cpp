@@ -236,11 +236,15 @@ Handler createProxy(Config config) {
       try {
         if (!conn) conn = co_await connectToNode(target.scheme, target.host);
         co_await std::visit([&](auto& s) { return sendRequest(s, ctx, out); }, conn->stream);
-        parser.emplace();
-        parser->body_limit(boost::none);
-        parser->header_limit(1024 * 1024);
-        if (headRequest) parser->skip(true);
-        co_await std::visit([&](auto& s) { return readAnswerHeader(s, conn->buffer, *parser); }, conn->stream);
+        // Interim answers (100 Continue, 103 Early Hints) are passed over: the final one follows.
+        do {
+          parser.emplace();
+          parser->body_limit(boost::none);
+          parser->header_limit(1024 * 1024);
+          if (headRequest) parser->skip(true);
+          co_await std::visit([&](auto& s) { return readAnswerHeader(s, conn->buffer, *parser); }, conn->stream);
+        } while (parser->get().result_int() >= 100 && parser->get().result_int() < 200 &&
+                 parser->get().result_int() != 101);
       } catch (const ProxyError& e) {
         parser.reset();
         failure = e.what();

@@ -78,6 +78,9 @@ TEST_F(Proxy, PassesNodeStatusesAndHeadersUnchanged) {
     EXPECT_EQ(r.count("cache-control"), 2u) << "ours and the node's";
     EXPECT_EQ(r.header("x-frame-options"), "DENY");
   }
+  Response interim = request(server->port, "GET", "/qvapi/localhost/interim");
+  EXPECT_EQ(interim.status, 200);
+  EXPECT_EQ(interim.body, "final");
   Response hop = request(server->port, "GET", "/qvapi/localhost/hop");
   EXPECT_EQ(hop.header("x-node"), "stub");
   EXPECT_EQ(hop.count("x-hop"), 0u);
