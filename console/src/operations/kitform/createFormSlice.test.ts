@@ -1,0 +1,106 @@
+import { ApiError, ApiValidationError } from '../../core/api/errors';
+import { installFakeNodes } from '../../test/fakeNodes';
+import { createAppStore } from '../../core/store/store';
+import {
+  addValidationWarning, asyncUpdateFormAndChoices, createResource, setFormValue, validCreateResource,
+} from './createFormSlice';
+
+let restore: () => void = () => undefined;
+afterEach(() => restore());
+
+/** An update whose answer the test releases, and which fails when aborted, as a request would. */
+function controllableUpdate(answer: { formValue?: Record<string, unknown>; choices?: Record<string, unknown[]> }) {
+  let release: () => void = () => undefined;
+  const updateFunc = (signal: AbortSignal) => new Promise<typeof answer>((resolve, reject) => {
+    signal.addEventListener('abort', () => reject(new Error('canceled')));
+    release = () => resolve(answer);
+  });
+  return { updateFunc, release: () => release() };
+}
+
+describe('create form store', () => {
+  it('merges a dependent update and keeps the fields it does not return', async () => {
+    const store = createAppStore();
+    store.dispatch(setFormValue({ ipaddr: '10.0.0.1', netmask: '', tag: 't' }));
+    await store.dispatch(asyncUpdateFormAndChoices({
+      server: 'n1', formName: 'netmask',
+      updateFunc: async () => ({ formValue: { netmask: '255.255.255.0' }, choices: { netmask: ['255.255.255.0'] } }),
+    }));
+    expect(store.getState().ark.formValue).toEqual({ ipaddr: '10.0.0.1', netmask: '255.255.255.0', tag: 't' });
+    expect(store.getState().ark.choices).toEqual({ netmask: ['255.255.255.0'] });
+    expect(store.getState().ark.loading).toBe(0);
+  });
+
+  it('never merges an aborted update, reports nothing for it, and keeps the newer answer', async () => {
+    const store = createAppStore();
+    const older = controllableUpdate({ formValue: { netmask: 'old' } });
+    const newer = controllableUpdate({ formValue: { netmask: 'new' } });
+    const first = store.dispatch(asyncUpdateFormAndChoices({ server: 'n1', formName: 'netmask', updateFunc: older.updateFunc }));
+    expect(store.getState().ark.loading).toBe(1);
+    first.abort();
+    const second = store.dispatch(asyncUpdateFormAndChoices({ server: 'n1', formName: 'netmask', updateFunc: newer.updateFunc }));
+    newer.release();
+    older.release();
+    await Promise.allSettled([first, second]);
+    expect(store.getState().ark.formValue).toEqual({ netmask: 'new' });
+    expect(store.getState().notifications.formError).toEqual({});
+    expect(store.getState().notifications.error).toEqual([]);
+    expect(store.getState().ark.loading).toBe(0);
+  });
+
+  it('files a failed update as a form error under its form name and leaves the form', async () => {
+    const store = createAppStore();
+    store.dispatch(setFormValue({ netmask: 'kept' }));
+    await store.dispatch(asyncUpdateFormAndChoices({
+      server: 'n1', formName: 'netmask', updateFunc: async () => { throw new ApiError(500, 'boom'); },
+    }));
+    expect(store.getState().ark.formValue).toEqual({ netmask: 'kept' });
+    expect(store.getState().notifications.formError).toEqual({
+      netmask: [{ name: 'CommonApiFailed', message: 'Code: 500\n Message: boom', node: 'n1' }],
+    });
+  });
+
+  it.each([
+    ['valid answer', async () => ({ isValid: true, message: '', parameters: { tag: { is_valid: 'valid', message: '', warning: 'careful' } } }),
+      'fulfilled', { isValid: true, message: '' }, [], 1],
+    ['400 with a body', async () => { throw new ApiValidationError('bad', { is_valid: 'warning', message: 'm', parameters: {} }); },
+      'rejected', { isValid: false, message: 'm', is_valid: 'warning' }, ['ValidationInvalid'], 0],
+    ['400 without a body', async () => { throw new ApiValidationError('bad', 'text'); },
+      'rejected', { isValid: false, message: 'Unknown error' }, ['ValidationInvalid'], 0],
+    ['network failure', async () => { throw new Error('Network Error'); },
+      'rejected', { isValid: false, message: 'Unknown error' }, ['UnknownError'], 0],
+  ] as const)('validation: %s', async (_name, validAPIRequestFunc, outcome, result, errors, warnings) => {
+    const store = createAppStore();
+    const action = await store.dispatch(validCreateResource({ server: 'n1', validAPIRequestFunc: validAPIRequestFunc as never }));
+    expect(action.meta.requestStatus).toBe(outcome);
+    expect(store.getState().ark.validationResult).toMatchObject(result);
+    expect(store.getState().ark.validating).toBe(0);
+    expect(store.getState().notifications.error.map((e) => e.name)).toEqual(errors);
+    expect(store.getState().ark.warnings).toHaveLength(warnings);
+  });
+
+  it('lists an equal warning once', () => {
+    const store = createAppStore();
+    const warning = { node: 'n1', parameter: 'p', title: 'ValidationWarning', message: 'w' };
+    store.dispatch(addValidationWarning(warning));
+    store.dispatch(addValidationWarning({ ...warning }));
+    store.dispatch(addValidationWarning({ ...warning, message: 'other' }));
+    expect(store.getState().ark.warnings).toHaveLength(2);
+  });
+
+  it('creates with the kit fields, streams the output and reads failure from the status line', async () => {
+    const fake = installFakeNodes(() => ({ data: 'creating\n##END#QV#STREAM##\nQvapi-Status-Code: 1\n' }));
+    restore = fake.restore;
+    const store = createAppStore();
+    const action = await store.dispatch(createResource({
+      server: 'n1', application: 'gen', resource: 'app', createAPIRequestFunc: () => ({ tag: 'web', switchback: 'INTELLIGENT' }),
+    }));
+    expect(action.payload).toContain('creating');
+    expect(fake.sent[0]).toMatchObject({
+      method: 'POST', path: '/resource', timeout: 3_600_000,
+      body: { action: 'create', validate_parameters: false, resource_template: { application: 'gen', resource: 'app', tag: 'web', switchback: 'INTELLIGENT' } },
+    });
+    expect(store.getState().ark.error).toBe(true);
+    expect(store.getState().notifications.error).toEqual([]);
+  });
+});
