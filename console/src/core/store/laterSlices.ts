@@ -1,12 +1,10 @@
 // Slices whose pages come later (operations and kits). They are registered now so that the
 // store has its full shape; each starts small and its owner replaces it in reducers.ts.
 import { createSlice, type Reducer } from '@reduxjs/toolkit';
+import type { CreateFormState } from '../../operations/kitform/createFormSlice';
 
-export interface CreateFormState {
-  /** Raised while a create_ark request is pending (see the create-form loading guard). */
-  loading: boolean;
-  [field: string]: unknown;
-}
+export type { CreateFormState };
+export { setCreateFormLoading } from '../../operations/kitform/createFormSlice';
 
 export type OpenState = Record<string, unknown>;
 
@@ -26,10 +24,7 @@ export interface LaterSlicesState {
 const openSlice = (name: string): Reducer<OpenState> =>
   createSlice({ name, initialState: {} as OpenState, reducers: {} }).reducer;
 
-export const setCreateFormLoading = (state: CreateFormState, loading: boolean): CreateFormState => ({ ...state, loading });
-
 export const laterReducers = {
-  ark: createSlice({ name: 'create_ark', initialState: { loading: false } as CreateFormState, reducers: {} }).reducer,
   extend: openSlice('extend_ark'),
   editProperties: openSlice('edit_properties_ark'),
   properties: openSlice('properties'),

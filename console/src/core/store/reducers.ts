@@ -2,6 +2,7 @@
 import { userReducer } from '../auth/userSlice';
 import { notificationsReducer } from '../notifications/notificationsSlice';
 import { uiReducer } from '../shell/uiSlice';
+import { createFormReducer } from '../../operations/kitform/createFormSlice';
 import { laterReducers } from './laterSlices';
 import { qvReducer } from './qv/qvSlice';
 
@@ -11,4 +12,5 @@ export const sliceReducers = {
   ui: uiReducer,
   notifications: notificationsReducer,
   ...laterReducers,
+  ark: createFormReducer,
 };

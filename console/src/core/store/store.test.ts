@@ -133,8 +133,8 @@ describe('store reset and guards', () => {
   it('raises and lowers the create form loading mark for create_ark actions', () => {
     const store = createAppStore();
     store.dispatch({ type: 'create_ark/createResource/pending' });
-    expect(store.getState().ark.loading).toBe(true);
+    expect(store.getState().ark.loading).toBe(1);
     store.dispatch({ type: 'create_ark/createResource/rejected' });
-    expect(store.getState().ark.loading).toBe(false);
+    expect(store.getState().ark.loading).toBe(0);
   });
 });
