@@ -346,6 +346,29 @@ TEST_F(ApiTest, PropertyPatches) {
     EXPECT_EQ(call(0, "PATCH", "/api/resource/ghost/property/x", t1, R"({"x":1})").status, 404);
 }
 
+TEST_F(ApiTest, MirrorActionsChangeTheTargetsKitState) {
+    auto t1 = signIn(0, "operator", "pw-oper");
+    auto kitState = [&](std::size_t node) {
+        auto token = signIn(node, "guest", "pw-guest");
+        return body(call(node, "GET", "/api/resource/mirror?kit_properties=all", token))["kit_properties"]["kit_state"];
+    };
+    EXPECT_EQ(body(call(0, "GET", "/api/resource/mirror/action/pause-mirror/parameter/target_list/choices", t1))["choices"],
+              (json{"node2", "node3"}));
+    auto paused = drain(call(0, "POST", "/api/resource/mirror/action/pause-mirror", t1, R"({"target_list":["node3"]})"));
+    EXPECT_NE(paused.find("Qvapi-Status-Code: 0"), std::string::npos) << paused;
+    EXPECT_EQ(kitState(2), "Paused");
+    EXPECT_EQ(kitState(1), "InSync");
+    drain(call(0, "POST", "/api/resource/mirror/action/resume-mirror", t1, R"({"target_list":[]})"));
+    EXPECT_EQ(kitState(2), "InSync");
+
+    auto t2 = signIn(1, "operator", "pw-oper");
+    EXPECT_EQ(call(1, "POST", "/api/resource/mirror/action/pause-mirror", t2, "{}").status, 400) << "not the source";
+    EXPECT_EQ(call(0, "POST", "/api/resource/mirror/action/pause-mirror", t1, R"({"target_list":["node9"]})").status, 400);
+    EXPECT_EQ(call(0, "POST", "/api/resource/mirror/action/explode", t1, "{}").status, 400);
+    EXPECT_EQ(call(0, "POST", "/api/resource/app/action/pause-mirror", t1, "{}").status, 400) << "not a mirror";
+    EXPECT_EQ(call(0, "POST", "/api/resource/mirror/action/pause-mirror", t1, R"({"target_list":"node2"})").status, 400);
+}
+
 TEST_F(ApiTest, ResetReturnsToTheScenario) {
     auto token = signIn(0, "admin", "pw-admin");
     drain(call(0, "POST", "/api/resource/app/remove", token));

@@ -158,6 +158,38 @@ Response patchProperty(Simulator& sim, Request& req) {
     return jsonResponse(200, {{"message", "Property " + name + " of \"" + tag + "\" updated."}});
 }
 
+Response kitAction(Simulator& sim, Request& req) {
+    const auto& node = sim.cluster().nodes[req.node];
+    auto tag = tagFromPath(req.params["tag"]);
+    if (!node.find(tag)) return errorResponse(404, "Resource \"" + tag + "\" not found on " + node.name + ".");
+    auto parsed = jsonObjectBody(req, true);
+    if (auto* refused = std::get_if<Response>(&parsed)) return *refused;
+    const auto& body = std::get<json>(parsed);
+    std::vector<std::string> targets;  // empty: every target (force online sends none)
+    if (body.contains("target_list")) {
+        bool ok = body["target_list"].is_array();
+        if (ok)
+            for (const auto& t : body["target_list"]) {
+                if (!t.is_string()) ok = false;
+                else targets.push_back(t.get<std::string>());
+            }
+        if (!ok) return validationError("Invalid parameters.", {{"target_list", "target_list must be a list of server names."}});
+    }
+    auto plan = planKitAction(sim.cluster(), req.node, tag, req.params["action"], targets);
+    if (auto* reason = std::get_if<std::string>(&plan)) return errorResponse(400, *reason);
+    return startStream(sim, std::move(std::get<Plan>(plan)));
+}
+
+Response targetChoices(Simulator& sim, Request& req) {
+    const auto& node = sim.cluster().nodes[req.node];
+    auto tag = tagFromPath(req.params["tag"]);
+    const auto* r = node.find(tag);
+    if (!r) return errorResponse(404, "Resource \"" + tag + "\" not found on " + node.name + ".");
+    auto choices = json::array();
+    for (const auto& [other, eq] : sim.cluster().equivalents(r->key, req.node)) choices.push_back(sim.nodeNames()[other]);
+    return jsonResponse(200, {{"choices", choices}});
+}
+
 }  // namespace
 
 void registerResourceRoutes(Router& router, Simulator& sim) {
@@ -169,6 +201,9 @@ void registerResourceRoutes(Router& router, Simulator& sim) {
     router.add("POST", "/api/resource-hierarchy/delete", Access::Admin, [&sim](Request& r) { return deleteHierarchies(sim, r); });
     router.add("POST", "/api/resource/{tag}/reorder-priorities", Access::Admin, [&sim](Request& r) { return reorder(sim, r); });
     router.add("PATCH", "/api/resource/{tag}/property/{name}", Access::Admin, [&sim](Request& r) { return patchProperty(sim, r); });
+    router.add("POST", "/api/resource/{tag}/action/{action}", Access::Operator, [&sim](Request& r) { return kitAction(sim, r); });
+    router.add("GET", "/api/resource/{tag}/action/{action}/parameter/target_list/choices", Access::Guest,
+               [&sim](Request& r) { return targetChoices(sim, r); });
     router.add("GET", "/api/resource/{tag}", Access::Guest, [&sim](Request& r) { return property(sim, r); });
     router.add("GET", "/api/resource-hierarchy", Access::Guest, [&sim](Request& r) { return hierarchies(sim, r); });
 }

@@ -193,6 +193,11 @@ StepOutcome applyStep(Cluster& c, const Step& step) {
     if (step.kind == Step::Kind::Note) return {step.note, false, {}};
     auto* r = n.find(step.tag);
     if (!r) return {n.name + ": \"" + step.tag + "\" no longer exists", true, "resource vanished"};
+    if (step.kind == Step::Kind::KitState) {
+        r->kitState = step.note;
+        c.appendLog(step.node, "INFO:kit:" + r->type + ":" + r->tag + ":110010:kit state of \"" + r->tag + "\" is now " + step.note);
+        return {n.name + ": \"" + r->tag + "\" is now " + step.note, false, {}};
+    }
     if (step.kind == Step::Kind::Priority) {
         r->priority = step.value;
         c.appendLog(step.node, "INFO:equiv:priority:" + r->tag + ":108010:priority of \"" + r->tag + "\" set to " +

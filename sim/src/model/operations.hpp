@@ -14,11 +14,11 @@
 namespace qvsim {
 
 struct Step {
-    enum class Kind { Restore, Remove, Delete, Priority, Note };
+    enum class Kind { Restore, Remove, Delete, Priority, KitState, Note };
     Kind kind = Kind::Note;
     std::size_t node = 0;
     std::string tag;
-    std::string note;  // text of a Note step
+    std::string note;  // text of a Note step; the new kit state of a KitState step
     int value = 0;     // the new priority of a Priority step
 };
 
@@ -59,6 +59,12 @@ Plan planDelete(const Cluster& c, std::size_t node, const std::vector<std::strin
 // for servers that do not hold the resource, priorities outside 1..999 or used twice.
 std::variant<Plan, std::string> planReorder(const Cluster& c, std::size_t node, const std::string& tag,
                                             const std::map<std::string, int>& priorities);
+
+// A kit action on `tag` of `node`: block mirror "pause-mirror", "resume-mirror" (towards the
+// servers of `targets`, all targets when empty) and "force-online". Refused, with the reason,
+// for other kits and actions, unknown targets and a mirror that is not the source here.
+std::variant<Plan, std::string> planKitAction(const Cluster& c, std::size_t node, const std::string& tag,
+                                              const std::string& action, const std::vector<std::string>& targets);
 
 StepOutcome applyStep(Cluster& c, const Step& step);
 
