@@ -2,6 +2,8 @@
 import type { ReactElement } from 'react';
 import { NotAvailablePage } from './NotAvailablePage';
 import { ResourceTreePage } from './tree/ResourceTreePage';
+import { LogsPage } from './logs';
+import { ServerPropertiesPage, SignInStatusPage } from './server';
 
 export interface PageRoute {
   path: string;
@@ -10,15 +12,15 @@ export interface PageRoute {
   clusterOnly?: boolean;
 }
 
-const serverProperties = <NotAvailablePage titleKeys={['Server', 'Properties']} />;
+const serverProperties = <ServerPropertiesPage />;
 const resourceProperties = <NotAvailablePage titleKeys={['Resource', 'Properties']} />;
-const logs = <NotAvailablePage titleKeys={['Logs']} />;
+const logs = <LogsPage />;
 
 export const pageRoutes: PageRoute[] = [
   { path: 'server/communicationpath', element: <NotAvailablePage titleKeys={['Server', 'CommunicationPath']} />, clusterOnly: true },
   { path: 'server/properties', element: serverProperties },
   { path: 'server/properties/:node', element: serverProperties },
-  { path: 'server/signin-status', element: <NotAvailablePage titleKeys={['Server', 'SignInStatus']} /> },
+  { path: 'server/signin-status', element: <SignInStatusPage /> },
   { path: 'resource/tree', element: <ResourceTreePage /> },
   { path: 'resource/properties', element: resourceProperties },
   { path: 'resource/properties/:node/:tag', element: resourceProperties },
