@@ -108,7 +108,8 @@ net::awaitable<void> Router::handle(Context& ctx) const {
       // Built from the path as received, so the Location never carries decoded characters.
       std::string location = ctx.target.rawPath;
       if (other.size() > ctx.target.path.size()) location += "/";
-      else location.pop_back();
+      else if (location.ends_with("/")) location.pop_back();
+      else location.erase(location.size() - 3);  // the slash arrived encoded as %2F
       if (!ctx.target.rawQuery.empty()) location += "?" + ctx.target.rawQuery;
       co_await redirect(ctx.response, method == "GET" ? 301 : 307, location, method == "GET");
       co_return;
