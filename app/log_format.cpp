@@ -12,14 +12,37 @@ namespace qv {
 
 namespace http = boost::beast::http;
 
+namespace {
+
+void appendTwoDigits(std::string& out, int v) {
+  out += static_cast<char>('0' + (v / 10) % 10);
+  out += static_cast<char>('0' + v % 10);
+}
+
+}  // namespace
+
 std::string formatLogTime(const LocalTime& t) {
   static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%s %02d %s %04d %02d:%02d:%02d ", days[t.tm.tm_wday % 7], t.tm.tm_mday,
-                months[t.tm.tm_mon % 12], t.tm.tm_year + 1900, t.tm.tm_hour, t.tm.tm_min, t.tm.tm_sec);
-  std::string out = buf;
+  std::string out;
+  out.reserve(32);
+  out += days[t.tm.tm_wday % 7];
+  out += ' ';
+  appendTwoDigits(out, t.tm.tm_mday);
+  out += ' ';
+  out += months[t.tm.tm_mon % 12];
+  out += ' ';
+  const int year = t.tm.tm_year + 1900;
+  appendTwoDigits(out, year / 100);
+  appendTwoDigits(out, year % 100);
+  out += ' ';
+  appendTwoDigits(out, t.tm.tm_hour);
+  out += ':';
+  appendTwoDigits(out, t.tm.tm_min);
+  out += ':';
+  appendTwoDigits(out, t.tm.tm_sec);
+  out += ' ';
   bool letters = !t.zone.empty();
   for (char c : t.zone)
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) letters = false;
@@ -27,10 +50,10 @@ std::string formatLogTime(const LocalTime& t) {
     out += t.zone;
   } else {
     long off = t.utcOffsetSeconds;
-    char sign = off < 0 ? '-' : '+';
+    out += off < 0 ? '-' : '+';
     if (off < 0) off = -off;
-    std::snprintf(buf, sizeof buf, "%c%02ld%02ld", sign, off / 3600, (off / 60) % 60);
-    out += buf;
+    appendTwoDigits(out, static_cast<int>(off / 3600));
+    appendTwoDigits(out, static_cast<int>((off / 60) % 60));
   }
   return out;
 }
