@@ -1,20 +1,88 @@
-// Route "/resource/tree", the landing page: for now the overview of the signed-in cluster.
+// Route "/resource/tree": the grid of every hierarchy against every server, its context menus,
+// the operations menu, the settings panel and the refresh rules.
+import { useCallback, useEffect, useMemo } from 'react';
+import { totalRoleSelector } from '../../core/auth/userSelectors';
 import { PageHeader } from '../../core/shell/header/PageHeader';
-import { AutoRefreshIntervalSetting } from '../../core/shell/header/AutoRefreshIntervalSetting';
-import { ClusterOverview } from './ClusterOverview';
+import { uiActions } from '../../core/shell/uiSlice';
+import { useAppDispatch, useAppSelector } from '../../core/store/hooks';
+import { allStatusSelector, isQVSOLO, systemsSelector } from '../../core/store/qv/qvSelectors';
+import { isUsable, operationsMenuFlags, rowHolders } from '../menus/menuRules';
+import { operationsMenuEntries } from '../menus/OperationsMenuEntries';
+import { ResourceContextMenu } from '../menus/ResourceContextMenu';
+import { ServerContextMenu } from '../menus/ServerContextMenu';
+import { TreeDialogs } from '../menus/TreeDialogs';
+import { useTreeMenus } from '../menus/useTreeMenus';
+import { TreeGrid } from './grid/TreeGrid';
+import { TreeSettings } from './TreeSettings';
+import { useTreeGrid } from './useTreeGrid';
 import { useTreeRefresh } from './useTreeRefresh';
 
+/** The browser's own context menu is replaced on the whole page. */
+function useSuppressedContextMenu() {
+  useEffect(() => {
+    const suppress = (event: Event) => event.preventDefault();
+    document.addEventListener('contextmenu', suppress);
+    return () => document.removeEventListener('contextmenu', suppress);
+  }, []);
+}
+
 export function ResourceTreePage() {
-  const { guardedRefresh } = useTreeRefresh();
+  const dispatch = useAppDispatch();
+  const grid = useTreeGrid();
+  const menus = useTreeMenus();
+  const { guardedRefresh, refresh } = useTreeRefresh(menus.menu.open);
+  const solo = useAppSelector(isQVSOLO);
+  const role = useAppSelector(totalRoleSelector);
+  const allStatus = useAppSelector(allStatusSelector);
+  const authenticated = useAppSelector(systemsSelector);
+  useSuppressedContextMenu();
+
+  const operationFlags = useMemo(
+    () => operationsMenuFlags(role, authenticated.map((s) => s.name), allStatus),
+    [role, authenticated, allStatus],
+  );
+  const { menu } = menus;
+  const context = menus.context();
+  const propertiesServer = menu.kind === 'global-resource-status' && menu.tag ? rowHolders(context, menu.tag)[0]?.server : undefined;
+  const usable = !!menu.server && !!menu.tag && isUsable(context, allStatus[menu.server]?.resources.find((r) => r.tag === menu.tag));
+  const reload = useCallback(() => void refresh(), [refresh]);
+  const onToggle = useCallback(
+    (row: number, tag: string, hidden: boolean) => dispatch(uiActions.setHidden({ row, tag, hidden })),
+    [dispatch],
+  );
+
   return (
     <>
       <PageHeader
         titleKeys={['Resource', 'ResourceTree']}
         onRefresh={guardedRefresh}
-        settings={<AutoRefreshIntervalSetting />}
+        menu={() => operationsMenuEntries({
+          disabled: operationFlags, solo, onOpenDialog: menus.openDialogUnselected, onNavigate: menus.navigateTo,
+        })}
+        settings={<TreeSettings rows={grid.rows} />}
         autoRefreshSwitch
       />
-      <ClusterOverview />
+      <TreeGrid
+        headers={grid.headers}
+        serverNames={grid.serverNames}
+        rows={grid.sortedRows}
+        rollup={grid.rollup}
+        hidden={grid.hidden}
+        displayNameType={grid.displayNameType}
+        onToggle={onToggle}
+        onDropServer={grid.onDropServer}
+        onCellContextMenu={menus.onCellContextMenu}
+      />
+      <ServerContextMenu
+        menu={menu} disabled={menus.disabled} solo={solo}
+        onClose={menus.closeMenu} onOpenDialog={menus.openDialog} onNavigate={menus.navigateTo}
+      />
+      <ResourceContextMenu
+        menu={menu} disabled={menus.disabled} solo={solo} role={role} allStatus={allStatus}
+        propertiesServer={propertiesServer} usable={usable}
+        onClose={menus.closeMenu} onOpenDialog={menus.openDialog} onNavigate={menus.navigateTo} onKitAction={menus.openKitAction}
+      />
+      <TreeDialogs menus={menus} onReload={reload} />
     </>
   );
 }

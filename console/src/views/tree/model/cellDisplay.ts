@@ -5,9 +5,9 @@ export type CellIcon = 'check' | 'warning' | 'cross' | 'down' | 'minus' | 'quest
 export interface CellDisplay {
   style: CellStyle;
   icon: CellIcon;
-  /** A message key, or a literal text when `literal` is set. */
+  /** A message key; "UnknownState" takes `value`. */
   text: string;
-  literal?: boolean;
+  value?: string;
   /** Icon and text stacked instead of the icon alone. */
   showBoth: boolean;
 }
@@ -25,5 +25,5 @@ export function baseCellDisplay(state: string | undefined, kitState: string | un
   const decisive = kitState ?? state;
   const known = decisive !== undefined ? BY_STATE[decisive] : undefined;
   if (known) return { ...known, showBoth: false };
-  return { style: 'unknown', icon: 'question', text: `Unknown: ${decisive ?? ''}`, literal: true, showBoth: false };
+  return { style: 'unknown', icon: 'question', text: 'UnknownState', value: decisive ?? '', showBoth: false };
 }

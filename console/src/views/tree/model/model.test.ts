@@ -176,10 +176,10 @@ describe('base cell display', () => {
     ['OSU', undefined, 'standBy', 'Passive'],
     ['ISP', 'OSF', 'failed', 'Failed'],
     ['ILLSTATE', undefined, 'illegal', 'Illegal'],
-    [undefined, undefined, 'unknown', 'Unknown: '],
-    ['ISP', 'InSync', 'unknown', 'Unknown: InSync'],
-  ])('state %s with kit state %s', (state, kitState, style, text) => {
+    [undefined, undefined, 'unknown', 'UnknownState', ''],
+    ['ISP', 'InSync', 'unknown', 'UnknownState', 'InSync'],
+  ])('state %s with kit state %s', (state, kitState, style, text, value?: string) => {
     const display = baseCellDisplay(state, kitState);
-    expect([display.style, display.text]).toEqual([style, text]);
+    expect([display.style, display.text, display.value]).toEqual([style, text, value]);
   });
 });

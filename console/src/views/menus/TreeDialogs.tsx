@@ -1,0 +1,25 @@
+// The dialogs the tree's menus open, each given the menu's server and tag.
+import { InOutServiceDialog } from '../../operations/actions';
+import { CreateCommPathDialog, DeleteCommPathDialog } from '../commpath';
+import { EditServerPropertiesDialog } from '../server';
+import { KitActionDialog } from './KitActionDialog';
+import type { TreeMenus } from './useTreeMenus';
+
+export interface TreeDialogsProps {
+  menus: TreeMenus;
+  onReload: () => void;
+}
+
+export function TreeDialogs({ menus, onReload }: TreeDialogsProps) {
+  const { dialogs, menu, kitAction, cancelDialog } = menus;
+  return (
+    <>
+      <InOutServiceDialog open={dialogs.inService} actionType="InService" server={menu.server} tag={menu.tag} onCancel={cancelDialog} onReload={onReload} />
+      <InOutServiceDialog open={dialogs.outOfService} actionType="OutOfService" server={menu.server} tag={menu.tag} onCancel={cancelDialog} onReload={onReload} />
+      <CreateCommPathDialog open={dialogs.createCommPath} server={menu.server} onCancel={cancelDialog} onReload={onReload} />
+      <DeleteCommPathDialog open={dialogs.deleteCommPath} server={menu.server} onCancel={cancelDialog} onReload={onReload} />
+      <EditServerPropertiesDialog open={dialogs.editServerProperties} server={menu.server} onCancel={cancelDialog} />
+      <KitActionDialog open={kitAction.open} server={menu.server} tag={menu.tag} type={kitAction.type} onCancel={cancelDialog} onReload={onReload} />
+    </>
+  );
+}

@@ -1,0 +1,38 @@
+// The grid derived from the store: columns, rows (sorted), roll-up, and the server order drop.
+import { useCallback, useMemo } from 'react';
+import { useAppDispatch, useAppSelector, useAppStore } from '../../core/store/hooks';
+import {
+  allStatusSelector, allStatusSystemsOrderedSelector, commpathsSelector, isQVSOLO, systemOrderSelector,
+} from '../../core/store/qv/qvSelectors';
+import { saveSystemOrder } from '../../core/store/qv/qvThunks';
+import { createHeaderItems } from './model/headerItems';
+import { createGlobalResourceTree } from './model/resourceRows';
+import { rollupStatus } from './model/rowStatus';
+import { reorderServers } from './model/serverOrder';
+import { sortRows } from './model/sortRows';
+
+export function useTreeGrid() {
+  const dispatch = useAppDispatch();
+  const store = useAppStore();
+  const servers = useAppSelector(allStatusSystemsOrderedSelector);
+  const allStatus = useAppSelector(allStatusSelector);
+  const commpaths = useAppSelector(commpathsSelector);
+  const solo = useAppSelector(isQVSOLO);
+  const sort = useAppSelector((state) => state.ui.resourceSort);
+  const displayNameType = useAppSelector((state) => state.ui.displayNameType);
+  const hidden = useAppSelector((state) => state.ui.resourceHidden);
+
+  const headers = useMemo(() => createHeaderItems(servers, commpaths), [servers, commpaths]);
+  const serverNames = useMemo(() => servers.map((s) => s.name), [servers]);
+  const rows = useMemo(() => createGlobalResourceTree(servers, allStatus, solo), [servers, allStatus, solo]);
+  const sortedRows = useMemo(() => sortRows(rows, sort, displayNameType), [rows, sort, displayNameType]);
+  const rollup = useMemo(() => rollupStatus(rows), [rows]);
+
+  const onDropServer = useCallback((dragged: string, target: string) => {
+    const state = store.getState();
+    const names = allStatusSystemsOrderedSelector(state).map((s) => s.name);
+    void dispatch(saveSystemOrder(reorderServers(systemOrderSelector(state), names, dragged, target)));
+  }, [dispatch, store]);
+
+  return { servers, headers, serverNames, rows, sortedRows, rollup, hidden, displayNameType, onDropServer };
+}
