@@ -104,3 +104,28 @@ describe('create form store', () => {
     expect(store.getState().notifications.error).toEqual([]);
   });
 });
+
+describe('form step set-up', () => {
+  it('sets a step up once, merges its values and reports a returned error while still opening', async () => {
+    const { enterFormStep } = await import('./stepSetUp');
+    const store = createAppStore();
+    const setUpForm = vi.fn(async () => ({ formValue: { tag: 'web' }, choices: { device: ['eth0'] }, error: new ApiError(500, 'partial') }));
+    await store.dispatch(enterFormStep('required', setUpForm, 'n1'));
+    await store.dispatch(enterFormStep('required', setUpForm, 'n1'));
+    expect(setUpForm).toHaveBeenCalledTimes(1);
+    expect(store.getState().ark).toMatchObject({ formValue: { tag: 'web' }, choices: { device: ['eth0'] }, loading: 0 });
+    expect(store.getState().ark.initialized.required).toBe('INITIALIZED');
+    expect(store.getState().notifications.error.map((e) => e.name)).toEqual(['FetchValueFailed']);
+  });
+
+  it('marks a failed set-up as ERROR and runs it again on the next entry', async () => {
+    const { enterFormStep } = await import('./stepSetUp');
+    const store = createAppStore();
+    const setUpForm = vi.fn().mockRejectedValueOnce(new Error('Network Error')).mockResolvedValueOnce({ formValue: {}, choices: {} });
+    await store.dispatch(enterFormStep('options', setUpForm, 'n1'));
+    expect(store.getState().ark.initialized.options).toBe('ERROR');
+    await store.dispatch(enterFormStep('options', setUpForm, 'n1'));
+    expect(store.getState().ark.initialized.options).toBe('INITIALIZED');
+    expect(setUpForm).toHaveBeenCalledTimes(2);
+  });
+});

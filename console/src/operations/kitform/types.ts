@@ -133,9 +133,26 @@ export interface PropertyUpdate {
 
 export type PropertyValues = Record<string, unknown>;
 
+/** What the edit-properties dialog hands the kit's edit form: the values held in its store and the setter. */
+export interface EditPropertiesFormProps {
+  server: string;
+  tag: string;
+  inputValues: PropertyValues;
+  originalValues: PropertyValues;
+  constraints: Record<string, unknown>;
+  setInputValues: (values: PropertyValues) => void;
+}
+
+export interface EditPropertiesResultProps {
+  server: string;
+  tag: string;
+  inputValues: PropertyValues;
+  originalValues: PropertyValues;
+}
+
 export interface KitEditPropertiesComponents {
-  component: ComponentType;
-  resultComponent: ComponentType;
+  component: ComponentType<EditPropertiesFormProps>;
+  resultComponent: ComponentType<EditPropertiesResultProps>;
   validate: (inputValues: PropertyValues, originalValues: PropertyValues, constraints: Record<string, unknown>) => boolean;
   createAPIRequest: (server: string, tag: string, inputValues: PropertyValues, originalValues?: PropertyValues) => PropertyUpdate[];
 }

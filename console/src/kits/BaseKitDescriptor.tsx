@@ -1,0 +1,125 @@
+// The base kit descriptor: the default behaviour every kit descriptor extends. A kit overrides
+// what it needs and calls the base for the rest.
+import type { ComponentType, ReactElement } from 'react';
+import Typography from '@mui/material/Typography';
+import { Message } from '../core/i18n/Message';
+import { CreateStepButtons } from '../operations/kitform/CreateStepButtons';
+import { SwitchbackSelector } from '../operations/kitform/SwitchbackSelector';
+import type {
+  ArkId, EditPropertiesFormProps, ExtendBaseParameters, KitActionComponentProps, KitActionMenuItem, KitCreateComponents,
+  KitEditPropertiesComponents, KitExtendComponents, KitExtendFormValue, KitResource, KitStatusStyle, PropertyUpdate, PropertyValues,
+} from '../operations/kitform/types';
+import { statusIconOf, statusStyleOf, statusTextOf, type StatusText } from './statusDisplay';
+
+const Nothing = () => null;
+const NextNeverEnabled = () => <CreateStepButtons validNext={() => false} />;
+const Unimplemented = () => <Typography><Message id="KitFormUnimplemented" /></Typography>;
+
+function SwitchbackEditForm({ inputValues, setInputValues }: EditPropertiesFormProps) {
+  return (
+    <SwitchbackSelector
+      showValues
+      value={String(inputValues.switchback ?? '')}
+      onChange={(switchback) => setInputValues({ ...inputValues, switchback })}
+    />
+  );
+}
+
+/** The extend request entry every kit starts from. */
+export function baseExtendRequestBody(templateTag: string, entry: KitExtendFormValue | undefined): Record<string, unknown> {
+  const body: Record<string, unknown> = { template_tag: templateTag };
+  if (entry?.targetTag) body.tag = entry.targetTag;
+  return body;
+}
+
+export class BaseKitDescriptor {
+  getId(): ArkId {
+    return { arkApp: '', arkType: '' };
+  }
+
+  equals(other: BaseKitDescriptor): boolean {
+    const mine = this.getId();
+    const theirs = other.getId();
+    return mine.arkApp === theirs.arkApp && mine.arkType === theirs.arkType;
+  }
+
+  getStatusStyles(state: string | undefined, kitState?: string): KitStatusStyle {
+    return statusStyleOf(kitState ?? state);
+  }
+
+  hasKitState(): boolean {
+    return false;
+  }
+
+  getStatusIcon(state: string | undefined, kitState?: string): ReactElement {
+    return statusIconOf(kitState ?? state);
+  }
+
+  getStatusText(state: string | undefined, kitState?: string): StatusText {
+    return statusTextOf(kitState ?? state);
+  }
+
+  getPropertyStatusText(state: string | undefined, kitState?: string): StatusText {
+    return this.getStatusText(state, kitState);
+  }
+
+  isDisplayStatusIconAndText(_state?: string, _kitState?: string): boolean {
+    return false;
+  }
+
+  hasKitProperties(): boolean {
+    return false;
+  }
+
+  getKitPropertiesComponent(): ComponentType<{ kitProperties: Record<string, unknown>; tag: string }> {
+    return Nothing;
+  }
+
+  getKitCreateComponents(): KitCreateComponents {
+    const arkId = this.getId();
+    const setUpForm = async () => ({ formValue: { arkId, tag: '', switchback: 'INTELLIGENT' }, choices: {} });
+    return {
+      required: { component: Nothing, setUpForm, actions: NextNeverEnabled },
+      options: { component: Nothing, setUpForm, actions: NextNeverEnabled },
+      confirm: { component: Nothing, actions: NextNeverEnabled },
+    };
+  }
+
+  getKitExtendComponents(): KitExtendComponents {
+    return {
+      advanced: {
+        createDefaultFormValue: async () => undefined,
+        getUpdatedRelatedFields: async () => undefined,
+        component: Unimplemented,
+        validate: async (_target: string, _base: ExtendBaseParameters) => ({ isValid: false, message: 'unimplemented', inputErrors: {} }),
+        crossValidate: () => [{}, []],
+      },
+      confirm: {
+        component: Unimplemented,
+        createRequestBody: (templateTag, formValue) => baseExtendRequestBody(templateTag, formValue.tagToKitFormValue[templateTag]),
+      },
+    };
+  }
+
+  getKitEditPropertiesComponents(): KitEditPropertiesComponents {
+    return {
+      component: SwitchbackEditForm,
+      resultComponent: Nothing,
+      validate: (inputValues: PropertyValues) => Boolean(inputValues.switchback),
+      createAPIRequest: (server: string, tag: string, inputValues: PropertyValues): PropertyUpdate[] =>
+        Object.entries(inputValues).map(([property_name, value]) => ({ server, tag, property_name, requestBody: { [property_name]: value } })),
+    };
+  }
+
+  hasKitAction(): boolean {
+    return false;
+  }
+
+  getKitActionMenuItems(_resource?: KitResource, _server?: string): KitActionMenuItem[] {
+    return [];
+  }
+
+  getKitActionComponent(_action?: string): ComponentType<KitActionComponentProps> | undefined {
+    return undefined;
+  }
+}
