@@ -9,3 +9,4 @@ export { FormRow } from './FormRow';
 export { MultipleRootWarnings } from './inOutService/ConfirmStep';
 export { SelectedChips } from './inOutService/SelectStep';
 export * from './inOutService/selection';
+export { createKitActionStore, initialKitActionState, type KitActionState, type KitActionRequest } from './kitActionStore';

@@ -1,0 +1,98 @@
+// The store pattern of a kit's action dialog: status, streamed output, a busy count of the
+// pending actions under the slice's prefix, the dialog's form value, choices and warnings, and an
+// execute action that sends the kit action and reads success from the status line.
+import { createSlice, type PayloadAction, type UnknownAction } from '@reduxjs/toolkit';
+import { postResourceOperation } from '../../core/api';
+import { statusLineStatus, type OperationStatus } from '../../core/api/statusLine';
+import { createAppAsyncThunk } from '../../core/store/appThunk';
+import { reportKitFailure } from '../kitform/reportKitFailure';
+
+export interface KitActionState {
+  status: OperationStatus;
+  output: string;
+  busy: number;
+  formValue: Record<string, unknown>;
+  choices: Record<string, unknown[]>;
+  warnings: string[];
+}
+
+export const initialKitActionState = (): KitActionState => ({
+  status: 'INPROGRESS', output: '', busy: 0, formValue: {}, choices: {}, warnings: [],
+});
+
+export interface KitActionRequest {
+  server: string;
+  tag: string;
+  /** The action name as the node knows it. */
+  action: string;
+  requestBody?: Record<string, unknown>;
+}
+
+/**
+ * Builds one kit action store. `name` is the slice name ("resource_action/gen_app");
+ * `busyPrefix` the prefix whose pending actions mark it busy (defaults to the name; the two
+ * `resource_action` slices share "resource_action").
+ */
+export function createKitActionStore(name: string, busyPrefix: string = name) {
+  const executeAction = createAppAsyncThunk(`${name}/executeAction`, async (request: KitActionRequest, { dispatch }) => {
+    try {
+      return await postResourceOperation(request.server, request.tag, 'action', request.requestBody ?? {}, request.action, (text) => {
+        if (text) dispatch(slice.actions.setOutput(text));
+      });
+    } catch (failure) {
+      reportKitFailure(dispatch, 'CommonApiFailed', failure, request.server);
+      throw failure;
+    }
+  });
+
+  const underPrefix = (outcome: string) => (action: UnknownAction) =>
+    action.type.startsWith(`${busyPrefix}/`) && action.type.endsWith(outcome);
+
+  const slice = createSlice({
+    name,
+    initialState: initialKitActionState(),
+    reducers: {
+      reset: (state) => ({ ...initialKitActionState(), busy: state.busy }),
+      setOutput(state, action: PayloadAction<string>) {
+        state.output = action.payload;
+      },
+      setStatus(state, action: PayloadAction<OperationStatus>) {
+        state.status = action.payload;
+      },
+      setFormValue(state, action: PayloadAction<Record<string, unknown>>) {
+        state.formValue = action.payload;
+      },
+      updateFormValue(state, action: PayloadAction<Record<string, unknown>>) {
+        state.formValue = { ...state.formValue, ...action.payload };
+      },
+      setChoices(state, action: PayloadAction<Record<string, unknown[]>>) {
+        state.choices = { ...state.choices, ...action.payload };
+      },
+      setWarnings(state, action: PayloadAction<string[]>) {
+        state.warnings = action.payload;
+      },
+    },
+    extraReducers: (builder) => {
+      builder
+        .addCase(executeAction.pending, (state) => {
+          state.status = 'INPROGRESS';
+          state.output = '';
+        })
+        .addCase(executeAction.fulfilled, (state, action) => {
+          state.output = action.payload;
+          state.status = statusLineStatus(action.payload);
+        })
+        .addCase(executeAction.rejected, (state) => {
+          state.status = 'FAILED';
+        })
+        .addMatcher(underPrefix('/pending'), (state) => {
+          state.busy += 1;
+        })
+        .addMatcher((action: UnknownAction) => underPrefix('/fulfilled')(action) || underPrefix('/rejected')(action), (state) => {
+          state.busy = Math.max(0, state.busy - 1);
+        });
+    },
+  });
+
+  return { slice, reducer: slice.reducer, actions: slice.actions, executeAction };
+}
