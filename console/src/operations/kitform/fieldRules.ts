@@ -10,7 +10,8 @@ const PORT = /^([1-9]\d*)$/;
 const IPV4_PART = '([0-9]|[1-9][0-9]|1[0-9]{2}|2[0-4][0-9]|25[0-5])';
 const IPV4 = new RegExp(`^(${IPV4_PART}\\.){3}${IPV4_PART}$`);
 // Printable ASCII and white space, without the shell's special characters.
-const SAFE_TEXT = /^[^\x00-\x08\x0e-\x1f\x7f-\uffff;|&`()$<>*?{}[\]!'"\\]*$/;
+const SAFE_TEXT = /^[ -~\t\n\v\f\r]*$/;
+const SHELL_SPECIAL = /[;|&`()$<>*?{}[\]!'"\\]/;
 
 export const isRequired = (value: unknown): boolean =>
   value !== undefined && value !== null && !(typeof value === 'string' && value === '') && !(Array.isArray(value) && value.length === 0);
@@ -18,7 +19,7 @@ export const isRequired = (value: unknown): boolean =>
 export const isScriptPath = (value: string): boolean => SCRIPT_PATH.test(value);
 export const isApplicationInfo = (value: string): boolean => value === '' || APPLICATION_INFO.test(value);
 export const isWithinLength = (value: string, max = MAX_TEXT_LENGTH): boolean => value.length <= max;
-export const isSafeText = (value: string): boolean => value === '' || SAFE_TEXT.test(value);
+export const isSafeText = (value: string): boolean => value === '' || (SAFE_TEXT.test(value) && !SHELL_SPECIAL.test(value));
 
 export function isPort(value: string): boolean {
   if (!PORT.test(value)) return false;
