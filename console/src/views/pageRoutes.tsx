@@ -2,6 +2,7 @@
 import type { ReactElement } from 'react';
 import { NotAvailablePage } from './NotAvailablePage';
 import { ResourceTreePage } from './tree/ResourceTreePage';
+import { CommPathPage } from './commpath';
 import { LogsPage } from './logs';
 import { ServerPropertiesPage, SignInStatusPage } from './server';
 
@@ -17,7 +18,7 @@ const resourceProperties = <NotAvailablePage titleKeys={['Resource', 'Properties
 const logs = <LogsPage />;
 
 export const pageRoutes: PageRoute[] = [
-  { path: 'server/communicationpath', element: <NotAvailablePage titleKeys={['Server', 'CommunicationPath']} />, clusterOnly: true },
+  { path: 'server/communicationpath', element: <CommPathPage />, clusterOnly: true },
   { path: 'server/properties', element: serverProperties },
   { path: 'server/properties/:node', element: serverProperties },
   { path: 'server/signin-status', element: <SignInStatusPage /> },
