@@ -1,0 +1,112 @@
+// Bringing resources in and out of service from the resource tree, watching the live output.
+import { after, before, beforeEach, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { expectText, launchBrowser, requireBuilt, signIn, startCluster, story } from './harness.mjs';
+
+let cluster;
+let browser;
+
+before(async () => {
+  requireBuilt();
+  // A slower stream, so the output can be seen growing.
+  cluster = await startCluster({ stepMs: 250 });
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await cluster?.stop();
+});
+beforeEach(() => cluster.control('POST', '/reset'));
+
+const cell = (server, tag) => `.resourceCell[data-server="${server}"][data-tag="${tag}"]`;
+const outputLines = (page) => page.locator('#ContentEventMessage .progressLine').count();
+
+/** Right-clicks a resource cell and picks "In Service"; the dialog opens straight on Confirm. */
+async function openInService(page, server, tag) {
+  await page.locator(cell(server, tag)).click({ button: 'right', timeout: 30000 });
+  await page.locator('#InServiceMenuItem').click();
+  await page.locator('#InService_2_DialogCONFIRMContent').waitFor();
+  await expectText(page, '#actionConfirmServer', server);
+  await expectText(page, '#actionConfirmResources', tag);
+}
+
+test('an administrator brings a standby hierarchy in service and watches it switch over', async (t) => {
+  await story(t, browser, {}, async (page) => {
+    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+    await page.locator(`${cell('node2', 'app-web')}[data-state="OSU"]`).waitFor({ timeout: 30000 });
+    await openInService(page, 'node2', 'app-web');
+    assert.equal(await page.locator('#InService_BackButton').isDisabled(), true, 'Back is disabled when opened from a cell');
+
+    await page.locator('#InService_ExecuteButton').click();
+    await page.locator('#InService_3_DialogEXECUTEContent').waitFor();
+    assert.equal(await page.locator('#InService_CloseButton').isDisabled(), true, 'Close is disabled while running');
+    assert.equal(await page.locator('#InService_DialogCloseButton').isDisabled(), true, 'the title close is disabled while running');
+
+    // The output grows while the node works.
+    await page.waitForFunction(() => document.querySelectorAll('#ContentEventMessage .progressLine').length >= 2, null, { timeout: 30000 });
+    const early = await outputLines(page);
+    await page.waitForFunction((seen) => document.querySelectorAll('#ContentEventMessage .progressLine').length > seen, early, { timeout: 30000 });
+
+    await page.locator('#InService_4_DialogRESULTContent').waitFor({ timeout: 60000 });
+    await expectText(page, '#actionResultSuccess', 'app-web was brought in service on node2.');
+    const output = await page.locator('#ContentEventMessage').innerText();
+    assert.ok(output.trim().length > 0, 'the full output stays visible');
+    assert.doesNotMatch(output, /Qvapi-|##END#QV#STREAM##/);
+
+    await page.locator('#InService_CloseButton').click();
+    await page.locator('#InService_DialogTitle').waitFor({ state: 'detached' });
+    // The grid shows the switched hierarchy without a manual refresh.
+    await page.locator(`${cell('node2', 'app-web')}[data-state="ISP"]`).waitFor({ timeout: 30000 });
+    await page.locator(`${cell('node1', 'app-web')}[data-state="OSU"]`).waitFor({ timeout: 30000 });
+  });
+});
+
+test('a restore that fails on the node ends with the error alert and its output', async (t) => {
+  await story(t, browser, {}, async (page) => {
+    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+    await openInService(page, 'node2', 'app-billing');
+    await page.locator('#InService_ExecuteButton').click();
+    await page.locator('#InService_4_DialogRESULTContent').waitFor({ timeout: 60000 });
+    await expectText(page, '#actionResultError', 'Failed to bring app-billing in service on node2.');
+    assert.equal(await page.locator('#actionResultSuccess').count(), 0);
+    assert.ok((await outputLines(page)) > 0, 'the output received is shown');
+    assert.equal(await page.locator('#InService_CloseButton').isDisabled(), false);
+  });
+});
+
+test('a stream broken off by the node ends as a failure, never as a success', async (t) => {
+  await story(t, browser, {}, async (page) => {
+    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+    await openInService(page, 'node2', 'app-web');
+    await cluster.control('POST', '/nodes/node2/break-stream', { after_lines: 2 });
+    await page.locator('#InService_ExecuteButton').click();
+    await page.locator('#InService_4_DialogRESULTContent').waitFor({ timeout: 60000 });
+    await expectText(page, '#actionResultError', 'Failed to bring app-web in service on node2.');
+    assert.equal(await page.locator('#actionResultSuccess').count(), 0);
+  });
+});
+
+test('an operator picks Out of Service from the operations menu: server, resources, confirm, back and cancel', async (t) => {
+  await story(t, browser, {}, async (page) => {
+    await signIn(page, cluster.consoleUrl, 'operator', 'operator');
+    await page.locator(cell('node1', 'app-web')).waitFor({ timeout: 30000 });
+    await page.locator('#operationMenuButton').click();
+    await page.locator('#ResourceOutOfServiceMenuItem').click();
+    await page.locator('#OutOfService_1_DialogSELECTContent').waitFor();
+    assert.equal(await page.locator('#OutOfService_ConfirmButton').isDisabled(), true);
+    // Pick app-web on the first server and confirm.
+    await page.locator('#actionServerSelect').click();
+    await page.getByRole('option', { name: 'node1', exact: true }).click();
+    await page.locator('#actionResourceSelect').click();
+    await page.getByRole('option', { name: 'app-web', exact: true }).click();
+    await page.keyboard.press('Escape');
+    // Escape closed only the list, never the dialog.
+    await page.locator('#OutOfService_1_DialogSELECTContent').waitFor();
+    await page.locator('#OutOfService_ConfirmButton').click();
+    await expectText(page, '#actionConfirmResources', 'app-web');
+    await page.locator('#OutOfService_BackButton').click();
+    await page.locator('#OutOfService_1_DialogSELECTContent').waitFor();
+    await page.locator('#OutOfService_CancelButton').click();
+    await page.locator('#OutOfService_DialogTitle').waitFor({ state: 'detached' });
+  });
+});
