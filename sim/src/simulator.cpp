@@ -47,7 +47,7 @@ Simulator::Simulator(nlohmann::json scenario, SimulatorOptions options)
     registerRoutes(router_, *this);
 }
 
-Response Simulator::authorize(const Route& route, std::size_t node, Request& request) {
+std::optional<Response> Simulator::authorize(const Route& route, std::size_t node, Request& request) {
     auto token = request.header("authorization");
     auto user = token ? issuers_[node].verify(*token) : std::nullopt;
     if (!user) return errorResponse(401, "Unauthorized: the token is missing, invalid, expired or revoked.");
@@ -59,7 +59,7 @@ Response Simulator::authorize(const Route& route, std::size_t node, Request& req
     if (roleLevel(role) > requiredLevel(route.access))
         return errorResponse(403, "Permission denied: " + request.method + " " + request.path +
                                       " requires the role " + roleNameFor(route.access) + ".");
-    return Response{0, {}, {}, {}, nullptr};
+    return std::nullopt;
 }
 
 Response Simulator::dispatch(std::size_t node, Request& request) {
@@ -71,8 +71,7 @@ Response Simulator::dispatch(std::size_t node, Request& request) {
     if (!match.route)
         return errorResponse(match.status, match.status == 405 ? "Method not allowed." : "Not found.");
     if (match.route->access != Access::Public) {
-        auto refused = authorize(*match.route, node, request);
-        if (refused.status != 0) return refused;
+        if (auto refused = authorize(*match.route, node, request)) return *refused;
     }
     try {
         return match.route->handler(request);

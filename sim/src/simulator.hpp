@@ -12,6 +12,7 @@
 #include <chrono>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -76,7 +77,8 @@ public:
     void release(const std::set<std::string>& keys);
 
 private:
-    Response authorize(const Route& route, std::size_t node, Request& request);
+    // The refusal for a request whose token or role does not allow the route, if any.
+    std::optional<Response> authorize(const Route& route, std::size_t node, Request& request);
 
     SimulatorOptions options_;
     nlohmann::json scenario_;
