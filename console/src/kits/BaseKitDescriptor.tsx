@@ -6,9 +6,10 @@ import { Message } from '../core/i18n/Message';
 import { CreateStepButtons } from '../operations/kitform/CreateStepButtons';
 import { SwitchbackSelector } from '../operations/kitform/SwitchbackSelector';
 import type {
-  ArkId, EditPropertiesFormProps, ExtendBaseParameters, KitActionComponentProps, KitActionMenuItem, KitCreateComponents,
-  KitEditPropertiesComponents, KitExtendComponents, KitExtendFormValue, KitResource, KitStatusStyle, PropertyUpdate, PropertyValues,
+  ArkId, EditPropertiesFormProps, ExtendBaseParameters, KitCreateComponents,
+  KitEditPropertiesComponents, KitExtendComponents, KitExtendFormValue, KitStatusStyle, PropertyUpdate, PropertyValues,
 } from '../operations/kitform/types';
+import type { KitActionProps, KitMenuEntriesProps } from '../views/menus/kitActions';
 import { statusIconOf, statusStyleOf, statusTextOf, type StatusText } from './statusDisplay';
 
 const Nothing = () => null;
@@ -115,11 +116,13 @@ export class BaseKitDescriptor {
     return false;
   }
 
-  getKitActionMenuItems(_resource?: KitResource, _server?: string): KitActionMenuItem[] {
-    return [];
+  /** The kit's entries in a resource's context menu (the menus pass the resource and open the action). */
+  getKitActionMenuItems(): ComponentType<KitMenuEntriesProps> | undefined {
+    return undefined;
   }
 
-  getKitActionComponent(_action?: string): ComponentType<KitActionComponentProps> | undefined {
+  /** The content of the kit action dialog for the chosen action type. */
+  getKitActionComponent(): ComponentType<KitActionProps> | undefined {
     return undefined;
   }
 }

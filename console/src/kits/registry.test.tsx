@@ -1,5 +1,6 @@
 import { render } from '@testing-library/react';
 import { kitIdentityOf } from '../core/store/qv/kitIdentity';
+import { kitActionSupport } from '../views/menus/kitActions';
 import { BaseKitDescriptor } from './BaseKitDescriptor';
 import { clearKitRegistry, descriptorForResource, findKitDescriptor, registerKit } from './registry';
 
@@ -44,6 +45,20 @@ describe('kit registry', () => {
     expect(kitIdentityOf('comm', 'ip')).toEqual({ arkApp: 'comm', arkType: 'ip' });
     expect(kitIdentityOf('none', 'such')).toEqual({ arkApp: '', arkType: '' });
   });
+
+  it('tells the tree menus whether a kit keeps kit states and which actions it offers', () => {
+    const Entries = () => null;
+    const Action = () => null;
+    class MirrorKit extends Kit {
+      hasKitState() { return true; }
+      hasKitAction() { return true; }
+      getKitActionMenuItems() { return Entries; }
+      getKitActionComponent() { return Action; }
+    }
+    registerKit(new MirrorKit('scsi', 'netraid'));
+    expect(kitActionSupport('scsi', 'netraid')).toEqual({ keepsKitStates: true, MenuEntries: Entries, Action });
+    expect(kitActionSupport('gen', 'app')).toEqual({ keepsKitStates: false, MenuEntries: undefined, Action: undefined });
+  });
 });
 
 describe('base descriptor', () => {
@@ -71,7 +86,8 @@ describe('base descriptor', () => {
 
   it('has flags off, no actions, and an extend form that never validates', async () => {
     expect([base.hasKitState(), base.hasKitProperties(), base.hasKitAction(), base.isDisplayStatusIconAndText('ISP')]).toEqual([false, false, false, false]);
-    expect(base.getKitActionMenuItems()).toEqual([]);
+    expect(base.getKitActionMenuItems()).toBeUndefined();
+    expect(base.getKitActionComponent()).toBeUndefined();
     const extend = base.getKitExtendComponents();
     expect(await extend.advanced.createDefaultFormValue('a', 't', 'b', {})).toBeUndefined();
     expect((await extend.advanced.validate('b', {} as never, {} as never)).isValid).toBe(false);

@@ -3,6 +3,7 @@
 import type { StatusRecord } from '../core/api/types';
 import { installKitLookup } from '../core/store/qv/kitIdentity';
 import type { ArkId } from '../operations/kitform/types';
+import { installKitActionLookup } from '../views/menus/kitActions';
 import { BaseKitDescriptor } from './BaseKitDescriptor';
 
 interface Registration {
@@ -36,4 +37,14 @@ export function clearKitRegistry(): void {
   registrations.length = 0;
 }
 
+// The store names a resource's kit, and the tree menus offer its actions, through the registry.
 installKitLookup((application, resourceType) => findKitDescriptor(application, resourceType).getId());
+installKitActionLookup((application, resourceType) => {
+  const descriptor = findKitDescriptor(application, resourceType);
+  const actions = descriptor.hasKitAction();
+  return {
+    keepsKitStates: descriptor.hasKitState(),
+    MenuEntries: actions ? descriptor.getKitActionMenuItems() : undefined,
+    Action: actions ? descriptor.getKitActionComponent() : undefined,
+  };
+});
