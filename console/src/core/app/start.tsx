@@ -1,6 +1,7 @@
 // Start-up: draw the application into the page's root element.
 import { createRoot } from 'react-dom/client';
 import { createAppStore } from '../store/store';
+import { registerKits } from '../../kits/catalogue';
 import { App } from './App';
 
 async function unregisterServiceWorkers() {
@@ -12,6 +13,7 @@ async function unregisterServiceWorkers() {
 export function start(): void {
   const root = document.getElementById('root');
   if (!root) throw new Error('Failed to find the root element');
+  registerKits();
   const store = createAppStore();
   createRoot(root).render(<App store={store} />);
   void unregisterServiceWorkers().catch((error) => console.error('Could not unregister service workers', error));
