@@ -32,7 +32,7 @@ const server: Record<string, string> = {
   PermissionWarningMessage: 'Your role is not the same on every server. Operations follow the lowest of your roles.',
   Expiry: 'Expiry',
   Authentication: 'Authentication',
-  Unauthenticated: 'Not signed in',
+  Unauthenticated: 'Unauthenticated',
   Expired: 'Expired',
   // Logs
   Filter: 'Filter',
