@@ -68,7 +68,8 @@ test('changing one remote server\'s block-failover flag sends one PATCH naming o
 
     await page.locator('#editServerPropertiesClose').click();
     await page.reload();
-    await page.waitForURL(/#\/server\/properties\/node1$/, { timeout: 30000 });
+    await page.waitForURL(/#\/resource\/tree$/, { timeout: 30000 });
+    await go(page, '/server/properties/node1');
     await expectText(page, '.failoverRow[data-server="node2"] .blockFailover', wasOn ? 'Off' : 'On', 30000);
   });
 });
@@ -108,7 +109,7 @@ test('deleting every path between node1 and node2 warns with the tags they share
   await story(t, browser, {}, async (page) => {
     await signIn(page, cluster.consoleUrl, 'admin', 'admin');
     await go(page, '/server/communicationpath');
-    await expectText(page, '#commPathSummaryTitle', 'Warning', 30000);
+    await expectText(page, '#commPathSummaryTitle', 'Degraded', 30000);
     await openMenuEntry(page, 'deleteCommPathMenuItem');
 
     const table = page.locator('#deleteCommPathDialog .pairTable[data-local="node1"][data-remote="node2"]');
@@ -138,6 +139,12 @@ test('adding a remote server as a user who is not administrator there is refused
     await signIn(page, cluster.consoleUrl, 'admin', 'admin');
     await cluster.control('POST', '/nodes/node3/up');
     await go(page, '/server/communicationpath');
+    // The shell may offer a sign-in to the server it missed; decline it here.
+    const offered = page.locator('.reSignInDialog[data-server="node3"]');
+    if (await offered.waitFor({ timeout: 10000 }).then(() => true, () => false)) {
+      await page.keyboard.press('Escape');
+      await offered.waitFor({ state: 'detached' });
+    }
     await openMenuEntry(page, 'createCommPathMenuItem');
 
     await page.locator('#addServerToggle').click();
