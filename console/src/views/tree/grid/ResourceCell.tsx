@@ -8,13 +8,12 @@ import { Message } from '../../../core/i18n/Message';
 import type { ResourceItem } from '../model/types';
 import { cellBackground, HOVER_RING } from './cellStyles';
 import { resourceCellDisplay } from './resourceCellDisplay';
-import { cellIcon } from './statusIcons';
 
 const CELL_SIZE = { height: 40, minWidth: 200, p: 0, fontSize: 14 };
 
 export const ResourceCell = memo(function ResourceCell({ item }: { item: ResourceItem }) {
   const display = resourceCellDisplay(item);
-  const text = <Message id={display.text} values={display.value !== undefined ? { value: display.value } : undefined} />;
+  const text = <Message id={display.text.id} values={display.text.values} />;
   return (
     <TableCell
       className="resourceCell"
@@ -31,7 +30,7 @@ export const ResourceCell = memo(function ResourceCell({ item }: { item: Resourc
       }}
     >
       <Box sx={{ display: 'flex', flexDirection: display.showBoth ? 'column' : 'row', alignItems: 'center', justifyContent: 'center', gap: 0.5, height: '100%' }}>
-        {cellIcon(display.icon)}
+        {display.icon}
         <Box component="span" className="cellText" sx={{ fontSize: display.showBoth ? 13 : 14 }}>{text}</Box>
       </Box>
       <Box className="cellPriority" sx={{ position: 'absolute', top: 2, right: 6, fontSize: 12, color: 'text.secondary' }}>

@@ -1,6 +1,6 @@
 // Shared looks of the grid's cells: sizes, the hover ring and the state backgrounds.
 import { alpha, type Theme } from '@mui/material/styles';
-import type { CellStyle } from '../model/cellDisplay';
+import type { KitStatusStyle } from '../../../operations/kitform/types';
 import type { RollupStatus } from '../model/types';
 
 export const HOVER_RING = {
@@ -9,7 +9,7 @@ export const HOVER_RING = {
 
 export const STATE_OPACITY = 0.3;
 
-export function cellBackground(theme: Theme, style: CellStyle): string {
+export function cellBackground(theme: Theme, style: KitStatusStyle): string {
   const palette = theme.palette;
   const color = {
     active: palette.success.main,

@@ -1,15 +1,8 @@
-// Icons of server, row and roll-up states, and of resource cells.
-import ArrowDownwardIcon from '@mui/icons-material/ArrowDownward';
-import CheckIcon from '@mui/icons-material/Check';
+// Icons of server, row and roll-up states.
 import CheckCircleIcon from '@mui/icons-material/CheckCircle';
-import CloseIcon from '@mui/icons-material/Close';
 import DisabledByDefaultIcon from '@mui/icons-material/DisabledByDefault';
 import HelpIcon from '@mui/icons-material/Help';
-import QuestionMarkIcon from '@mui/icons-material/QuestionMark';
-import RemoveIcon from '@mui/icons-material/Remove';
 import WarningIcon from '@mui/icons-material/Warning';
-import WarningAmberIcon from '@mui/icons-material/WarningAmber';
-import type { CellIcon } from '../model/cellDisplay';
 import type { RollupStatus, ServerStatusText } from '../model/types';
 
 type Size = 'small' | 'medium';
@@ -34,16 +27,5 @@ export function treeStatusIcon(status: RollupStatus, fontSize: Size = 'small') {
     case 'failed': return serverStatusIcon('Dead', fontSize);
     case 'unknown': return serverStatusIcon('Unknown', fontSize);
     default: return undefined;
-  }
-}
-
-export function cellIcon(icon: CellIcon) {
-  switch (icon) {
-    case 'check': return <CheckIcon fontSize="small" />;
-    case 'warning': return <WarningAmberIcon fontSize="small" />;
-    case 'cross': return <CloseIcon fontSize="small" />;
-    case 'down': return <ArrowDownwardIcon fontSize="small" />;
-    case 'minus': return <RemoveIcon fontSize="small" />;
-    default: return <QuestionMarkIcon fontSize="small" />;
   }
 }

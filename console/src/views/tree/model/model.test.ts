@@ -1,6 +1,5 @@
 import { describe, expect, it } from 'vitest';
 import type { CommPath } from '../../../core/api/types';
-import { baseCellDisplay } from './cellDisplay';
 import { alive, deps, eqv, res, status, twoNodeCluster } from './fixtures';
 import { createHeaderItems } from './headerItems';
 import { createGlobalResourceTree, createResourceItems, getGlobalResourceRoots, getRootResources } from './resourceRows';
@@ -167,19 +166,5 @@ describe('sorting', () => {
   it('leaves the derived rows untouched', () => {
     sortRows(rows, 'Ascending', 'Tag');
     expect(names(rows)).toEqual([['b', ['y', 'x']], 'a', 'B']);
-  });
-});
-
-describe('base cell display', () => {
-  it.each([
-    ['ISP', undefined, 'active', 'Active'],
-    ['OSU', undefined, 'standBy', 'Passive'],
-    ['ISP', 'OSF', 'failed', 'Failed'],
-    ['ILLSTATE', undefined, 'illegal', 'Illegal'],
-    [undefined, undefined, 'unknown', 'UnknownState', ''],
-    ['ISP', 'InSync', 'unknown', 'UnknownState', 'InSync'],
-  ])('state %s with kit state %s', (state, kitState, style, text, value?: string) => {
-    const display = baseCellDisplay(state, kitState);
-    expect([display.style, display.text, display.value]).toEqual([style, text, value]);
   });
 });
