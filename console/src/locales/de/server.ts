@@ -2,7 +2,7 @@
 const server: Record<string, string> = {
   // Server properties
   EditServerPropertiesHeader: 'Servereigenschaften bearbeiten',
-  LocalServer: 'Server',
+  LocalServer: 'Lokaler Server',
   LocalServerInfo: 'Der Server, dessen Angaben gezeigt werden.',
   NoDataAvailable: 'Keine Daten vorhanden.',
   General: 'Allgemein',

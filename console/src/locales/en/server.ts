@@ -2,7 +2,7 @@
 const server: Record<string, string> = {
   // Server properties
   EditServerPropertiesHeader: 'Edit Server Properties',
-  LocalServer: 'Server',
+  LocalServer: 'Local Server',
   LocalServerInfo: 'The server whose information is shown.',
   NoDataAvailable: 'No data available.',
   General: 'General',

@@ -2,7 +2,7 @@
 const server: Record<string, string> = {
   // Server properties
   EditServerPropertiesHeader: 'サーバープロパティの編集',
-  LocalServer: 'サーバー',
+  LocalServer: 'ローカルサーバー',
   LocalServerInfo: '情報を表示するサーバーです。',
   NoDataAvailable: '表示するデータがありません。',
   General: '全般',

@@ -2,7 +2,7 @@
 const server: Record<string, string> = {
   // Server properties
   EditServerPropertiesHeader: '서버 속성 편집',
-  LocalServer: '서버',
+  LocalServer: '로컬 서버',
   LocalServerInfo: '정보를 표시할 서버입니다.',
   NoDataAvailable: '표시할 데이터가 없습니다.',
   General: '일반',

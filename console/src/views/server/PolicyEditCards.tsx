@@ -26,6 +26,7 @@ function FlagButtons({ value, disabled, name, onChange }: { value: Flag; disable
       exclusive
       size="small"
       className={name}
+      sx={{ '& .MuiToggleButton-root': { textTransform: 'none' } }}
       value={value ? 'on' : 'off'}
       disabled={disabled}
       onChange={(_, next: string | null) => {
@@ -53,6 +54,7 @@ export function PolicyEditCards({ policies, server, onChange }: PolicyEditCardsP
                     exclusive
                     size="small"
                     id="editShutdownStrategy"
+                    sx={{ '& .MuiToggleButton-root': { textTransform: 'none' } }}
                     value={policies.shutdown_strategy ?? null}
                     onChange={(_, next: string | null) => {
                       if (next !== null) onChange({ ...policies, shutdown_strategy: next });

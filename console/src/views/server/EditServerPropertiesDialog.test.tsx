@@ -1,0 +1,87 @@
+import { act, fireEvent, screen, waitFor } from '@testing-library/react';
+import { setSignInProgress } from '../../core/auth/userActions';
+import { createAppStore } from '../../core/store/store';
+import { fetchAllStatus } from '../../core/store/qv/qvThunks';
+import { installFakeNodes } from '../../test/fakeNodes';
+import { renderWithApp } from '../../test/renderWithApp';
+import { EditServerPropertiesDialog } from './EditServerPropertiesDialog';
+
+// jsdom lacks CSS.escape, which the dialog frame uses for its drag handle.
+const withCss = globalThis as { CSS?: { escape?: (value: string) => string } };
+if (!withCss.CSS?.escape) withCss.CSS = { escape: (value: string) => value.replace(/[^\w-]/g, (c) => `\\${c}`) };
+
+const policies = {
+  shutdown_strategy: 'switchover',
+  failover: {
+    n1: { confirm_failover: false, block_failover: false },
+    n2: { confirm_failover: false, block_failover: true },
+    n3: { confirm_failover: null, block_failover: false },
+  },
+};
+
+function signedInStore() {
+  const store = createAppStore();
+  const names = ['n1', 'n2', 'n3'];
+  const entries = names.map((name) => ({
+    system: { name },
+    status: { systems: names.map((n) => ({ name: n, state: 'ALIVE' })), resources: [] },
+  }));
+  store.dispatch(fetchAllStatus.fulfilled({ entries, names, clearOrder: false } as never, 'fixture', 'n1'));
+  for (const name of names) store.dispatch(setSignInProgress({ server: name, progress: 'Authenticated' }));
+  return store;
+}
+
+let restore: () => void = () => undefined;
+afterEach(() => restore());
+
+function openDialog() {
+  const fake = installFakeNodes(({ method, path }) => {
+    if (method === 'GET' && path === '/server') return { data: { name: 'n1', state: 'ALIVE', policies } };
+    if (method === 'GET' && path === '/qv') return { data: { qvname: 'Quorvane for Linux', qvver: '10.2.1' } };
+    if (method === 'PATCH') return { data: { message: `${path.split('/').pop()} updated on n1.` } };
+    return undefined;
+  });
+  restore = fake.restore;
+  const view = renderWithApp(<EditServerPropertiesDialog open server="n1" onCancel={() => undefined} />, signedInStore());
+  return { ...view, fake };
+}
+
+const row = (server: string) => document.querySelector(`.editFailoverRow[data-server="${server}"]`) as HTMLElement;
+const button = (selector: string, within: ParentNode = document) => within.querySelector(selector) as HTMLButtonElement;
+
+describe('EditServerPropertiesDialog', () => {
+  it('keeps Execute disabled until something changes, and the own confirm-failover fixed', async () => {
+    openDialog();
+    await waitFor(() => expect(row('n1')).not.toBeNull());
+    expect(button('#editServerPropertiesExecute').disabled).toBe(true);
+    expect(button('.confirm_failover-on', row('n1')).disabled).toBe(true);
+    expect(button('.block_failover-on', row('n1')).disabled).toBe(false);
+    expect(row('n3').querySelector('.confirm_failover')?.textContent).toBe('Unknown');
+
+    fireEvent.click(button('.block_failover-on', row('n2')));
+    expect(button('#editServerPropertiesExecute').disabled).toBe(true);
+    fireEvent.click(button('.block_failover-off', row('n2')));
+    expect(button('#editServerPropertiesExecute').disabled).toBe(false);
+    fireEvent.click(button('.block_failover-on', row('n2')));
+    expect(button('#editServerPropertiesExecute').disabled).toBe(true);
+  });
+
+  it('sends the failover difference first, then the strategy, and lists both answers in order', async () => {
+    const { fake } = openDialog();
+    await waitFor(() => expect(row('n2')).not.toBeNull());
+    fireEvent.click(button('.confirm_failover-on', row('n2')));
+    fireEvent.click(button('#strategy-do_not_switchover'));
+    await act(async () => {
+      fireEvent.click(button('#editServerPropertiesExecute'));
+    });
+    await waitFor(() => expect(document.getElementById('editServerPropertiesSuccess')).not.toBeNull());
+    const patches = fake.sent.filter((request) => request.method === 'PATCH');
+    expect(patches.map((request) => [request.path, request.body])).toEqual([
+      ['/server/policy/failover', { n2: { confirm_failover: true } }],
+      ['/server/policy/shutdown_strategy', { shutdown_strategy: 'do_not_switchover' }],
+    ]);
+    const lines = [...document.querySelectorAll('.resultMessage')].map((line) => line.textContent);
+    expect(lines).toEqual(['failover updated on n1.', 'shutdown_strategy updated on n1.']);
+    expect(screen.getByText('The properties of n1 were updated.')).toBeTruthy();
+  });
+});
