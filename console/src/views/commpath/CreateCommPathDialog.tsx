@@ -92,6 +92,8 @@ export function CreateCommPathDialog({ open, server, onCancel, onReload }: CommP
       change.priority = proposePriority(store.getState().qv.allCommpaths[localServer], remoteServer);
     }
     if (Object.keys(change).length > 0) dispatch(uiActions.setCommPathCreateFormValue(change));
+    // Only a change of either server applies; the addresses and priority it sets must not re-trigger it.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [value.localServer, value.remoteServer, dispatch, store]);
 
   const chooseRemote = (name: string) => {
