@@ -74,6 +74,28 @@ test('a restore that fails on the node ends with the error alert and its output'
   });
 });
 
+test('from a hierarchy row, In Service offers exactly the servers where it stands by', async (t) => {
+  await story(t, browser, {}, async (page) => {
+    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+    await page.locator('.firstCell[data-tag="app-web"]').click({ button: 'right', timeout: 30000 });
+    await page.locator('#InServiceMenuItem').click();
+    // app-web stands by on node2 and node3: the dialog stays on Select with node2 chosen.
+    await page.locator('#InService_1_DialogSELECTContent').waitFor();
+    await expectText(page, '#actionServerSelect', 'node2');
+    await expectText(page, '#actionResourceFixed', 'app-web');
+    await page.locator('#actionServerSelect').click();
+    const offered = await page.getByRole('option').allInnerTexts();
+    assert.deepEqual(offered, ['node2', 'node3']);
+    await page.getByRole('option', { name: 'node3', exact: true }).click();
+    await expectText(page, '#actionResourceFixed', 'app-web');
+    await page.locator('#InService_ConfirmButton').click();
+    await expectText(page, '#actionConfirmServer', 'node3');
+    assert.equal(await page.locator('#InService_BackButton').isDisabled(), false);
+    await page.locator('#InService_CancelButton').click();
+    await page.locator('#InService_DialogTitle').waitFor({ state: 'detached' });
+  });
+});
+
 test('a stream broken off by the node ends as a failure, never as a success', async (t) => {
   await story(t, browser, {}, async (page) => {
     await signIn(page, cluster.consoleUrl, 'admin', 'admin');
@@ -83,6 +105,15 @@ test('a stream broken off by the node ends as a failure, never as a success', as
     await page.locator('#InService_4_DialogRESULTContent').waitFor({ timeout: 60000 });
     await expectText(page, '#actionResultError', 'Failed to bring app-web in service on node2.');
     assert.equal(await page.locator('#actionResultSuccess').count(), 0);
+    // The node still finishes the switchover: refreshing shows it, and the next story starts clean.
+    await page.locator('#InService_CloseButton').click();
+    await page.locator('#InService_DialogTitle').waitFor({ state: 'detached' });
+    const switched = page.locator(`${cell('node2', 'app-web')}[data-state="ISP"]`);
+    for (let attempt = 0; attempt < 30 && (await switched.count()) === 0; attempt += 1) {
+      await page.locator('#refreshButton').click();
+      await switched.waitFor({ timeout: 1000 }).catch(() => {});
+    }
+    await switched.waitFor({ timeout: 1000 });
   });
 });
 
