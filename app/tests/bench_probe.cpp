@@ -6,7 +6,11 @@
 //   rss PID                      VmRSS of a process in kB
 //   cpu PID                      CPU time (ms) of a process and its direct children
 //   free-port                    a port that is free on 127.0.0.1
+//   load PORT PATH CONNS COUNT   COUNT keep-alive GETs spread over CONNS connections, each
+//                                waiting for its answer before the next; prints the failures
 #include <boost/asio.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -70,6 +74,24 @@ void readUntil(tcp::socket& s, const std::string& marker) {
   }
 }
 
+// One keep-alive connection sending `count` requests one after the other.
+net::awaitable<void> loadConnection(int port, std::string path, int count, int& failures) {
+  namespace http = boost::beast::http;
+  auto ex = co_await net::this_coro::executor;
+  tcp::socket s(ex);
+  co_await s.async_connect(tcp::endpoint(net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)),
+                           net::use_awaitable);
+  s.set_option(tcp::no_delay(true));
+  const std::string req = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  boost::beast::flat_buffer buffer;
+  for (int i = 0; i < count; ++i) {
+    co_await net::async_write(s, net::buffer(req), net::use_awaitable);
+    http::response<http::string_body> res;
+    co_await http::async_read(s, buffer, res, net::use_awaitable);
+    if (res.result_int() != 200) ++failures;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,11 +123,20 @@ int main(int argc, char** argv) {
     std::printf("%ld\n", rssKb(std::atoi(argv[2])));
   } else if (cmd == "cpu" && argc == 3) {
     std::printf("%ld\n", cpuMs(std::atoi(argv[2])));
+  } else if (cmd == "load" && argc == 6) {
+    int port = std::atoi(argv[2]), conns = std::max(1, std::atoi(argv[4])), count = std::atoi(argv[5]);
+    int failures = 0;
+    for (int c = 0; c < conns; ++c)
+      net::co_spawn(ioc, loadConnection(port, argv[3], count / conns + (c < count % conns ? 1 : 0), failures),
+                    [&](std::exception_ptr e) { if (e) ++failures; });
+    ioc.run();
+    std::printf("%d\n", failures);
+    return failures ? 1 : 0;
   } else if (cmd == "free-port") {
     tcp::acceptor a(ioc, tcp::endpoint(net::ip::make_address("127.0.0.1"), 0));
     std::printf("%d\n", a.local_endpoint().port());
   } else {
-    std::cerr << "usage: qv_bench_probe first-chunk|hold|rss|cpu|free-port ...\n";
+    std::cerr << "usage: qv_bench_probe first-chunk|hold|rss|cpu|free-port|load ...\n";
     return 2;
   }
 }
