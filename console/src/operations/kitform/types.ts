@@ -1,6 +1,6 @@
 // The contracts between the generic wizards and the kit descriptors: kit identity, message
 // sources, validation answers, the create, extend and edit-properties component records.
-import type { ComponentType, ReactNode } from 'react';
+import type { ComponentType } from 'react';
 import type { StatusRecord } from '../../core/api/types';
 import type { ArkId } from '../../core/store/qv/kitIdentity';
 
@@ -157,30 +157,5 @@ export interface KitEditPropertiesComponents {
   createAPIRequest: (server: string, tag: string, inputValues: PropertyValues, originalValues?: PropertyValues) => PropertyUpdate[];
 }
 
-// ---- Kit actions ----
-
-export interface KitActionMenuItem {
-  /** Action name as the node knows it (the `actionParam` of the request). */
-  action: string;
-  labelKey: string;
-  disabled?: boolean;
-}
-
-export interface KitActionComponentProps {
-  server: string;
-  tag: string;
-  action: string;
-  onClose: () => void;
-  onReload: () => void;
-}
-
 export type KitStatusStyle = 'active' | 'standBy' | 'failed' | 'warning' | 'illegal' | 'unknown';
 
-export interface KitResource {
-  tag: string;
-  state?: string;
-  kit_state?: string;
-  [field: string]: unknown;
-}
-
-export type KitNode = ReactNode;
