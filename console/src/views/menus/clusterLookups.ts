@@ -1,14 +1,25 @@
 // Walks over one server's resources that the menu rules need: descendants, root groups that can
 // be unextended and the valid children of a parent.
 import type { ResourceRecord, StatusRecord } from '../../core/api/types';
+import { lookupResource } from '../tree/model/statusIndex';
 
 type AllStatus = Record<string, StatusRecord>;
 
 const IN_SERVICE = ['ISP', 'ISU'];
 const KNOWN = ['ISP', 'ISU', 'OSF', 'OSU'];
 
+const byTagCache = new WeakMap<StatusRecord, Map<string, ResourceRecord>>();
+const EMPTY = new Map<string, ResourceRecord>();
+
+/** One server's resources by tag, built once per status record (records are never mutated). */
 function byTag(status: StatusRecord | undefined): Map<string, ResourceRecord> {
-  return new Map((status?.resources ?? []).map((resource) => [resource.tag, resource]));
+  if (!status) return EMPTY;
+  let map = byTagCache.get(status);
+  if (!map) {
+    map = new Map(status.resources.map((resource) => [resource.tag, resource]));
+    byTagCache.set(status, map);
+  }
+  return map;
 }
 
 function walk(resources: Map<string, ResourceRecord>, tag: string, next: (r: ResourceRecord) => string[]): Set<string> {
@@ -44,18 +55,19 @@ const hasEquivalencies = (r: ResourceRecord | undefined) => (r?.equivalencies?.l
 export function unextendableRootGroups(status: StatusRecord | undefined): string[][] {
   const resources = byTag(status);
   const roots = (status?.resources ?? []).filter((r) => parentsOf(r).length === 0 && hasEquivalencies(r));
-  const extendedDescendants = (tag: string) =>
-    new Set([...descendants(status, tag)].filter((t) => hasEquivalencies(resources.get(t))));
+  const reachOf = new Map(roots.map((root) => [root.tag, descendants(status, root.tag)]));
+  const extendedDescendants = new Map(roots.map((root) =>
+    [root.tag, [...(reachOf.get(root.tag) ?? [])].filter((t) => hasEquivalencies(resources.get(t)))]));
   const visited = new Set<string>();
   const groups: Set<string>[] = [];
   for (const root of roots) {
     if (visited.has(root.tag)) continue;
     visited.add(root.tag);
     const group = new Set([root.tag]);
-    const reach = descendants(status, root.tag);
+    const reach = reachOf.get(root.tag) ?? new Set<string>();
     for (const other of roots) {
       if (visited.has(other.tag)) continue;
-      if ([...extendedDescendants(other.tag)].some((t) => reach.has(t))) {
+      if ((extendedDescendants.get(other.tag) ?? []).some((t) => reach.has(t))) {
         group.add(other.tag);
         visited.add(other.tag);
       }
@@ -84,22 +96,22 @@ export function priorityList(allStatus: AllStatus, server: string, resource: Res
     ...equivalencies.map((e) => ({
       server: e.remote_sys ?? '',
       priority: Number(e.remote_priority ?? 1),
-      state: allStatus[e.remote_sys ?? '']?.resources.find((r) => r.tag === e.remote_tag)?.state,
+      state: lookupResource(allStatus, e.remote_sys ?? '', e.remote_tag ?? '')?.state,
     })),
   ];
   return entries.sort((a, b) => a.priority - b.priority);
 }
 
-/** The candidates that may become children of the parent on that server. */
-export function validChildren(allStatus: AllStatus, server: string, parentTag: string, candidates: string[]): string[] {
+/** A test of candidates for becoming children of the parent on that server; undefined without a parent. */
+function validChildTest(allStatus: AllStatus, server: string, parentTag: string): ((tag: string) => boolean) | undefined {
   const status = allStatus[server];
-  const parent = status?.resources.find((r) => r.tag === parentTag);
-  if (!parent) return [];
+  const parent = lookupResource(allStatus, server, parentTag);
+  if (!parent) return undefined;
   const excluded = new Set([parentTag, ...ancestors(status, parentTag), ...childrenOf(parent)]);
   const parentList = priorityList(allStatus, server, parent);
-  return candidates.filter((tag) => {
+  return (tag) => {
     if (excluded.has(tag)) return false;
-    const candidate = status?.resources.find((r) => r.tag === tag);
+    const candidate = lookupResource(allStatus, server, tag);
     if (!candidate) return false;
     const list = priorityList(allStatus, server, candidate);
     if (list.length !== parentList.length) return false;
@@ -109,5 +121,16 @@ export function validChildren(allStatus: AllStatus, server: string, parentTag: s
       if (!KNOWN.includes(String(entry.state)) || !KNOWN.includes(String(own.state))) return false;
       return !IN_SERVICE.includes(String(own.state)) || IN_SERVICE.includes(String(entry.state));
     });
-  });
+  };
+}
+
+/** The candidates that may become children of the parent on that server. */
+export function validChildren(allStatus: AllStatus, server: string, parentTag: string, candidates: string[]): string[] {
+  const test = validChildTest(allStatus, server, parentTag);
+  return test ? candidates.filter(test) : [];
+}
+
+export function hasValidChild(allStatus: AllStatus, server: string, parentTag: string, candidates: string[]): boolean {
+  const test = validChildTest(allStatus, server, parentTag);
+  return test ? candidates.some(test) : false;
 }

@@ -2,7 +2,8 @@
 import type { CommPath, ResourceRecord, ServerRecord, StatusRecord } from '../../core/api/types';
 import { ROLE_ADMIN, ROLE_OPERATOR } from '../../core/auth/roles';
 import { allDisabled, anyEnabled, type DisabledFlags } from './entryFlags';
-import { descendants, unextendableRootGroups, validChildren } from './clusterLookups';
+import { lookupResource } from '../tree/model/statusIndex';
+import { descendants, hasValidChild, unextendableRootGroups } from './clusterLookups';
 
 export interface MenuContext {
   /** Servers in column order. */
@@ -21,7 +22,7 @@ const DRBD_DOWN_KIT_STATES = ['ConsistentDown', 'InconsistentDown', 'OutdatedDow
 const atMost = (role: number | undefined, level: number) => role !== undefined && role <= level;
 
 export function findResource(context: MenuContext, server: string, tag: string): ResourceRecord | undefined {
-  return context.allStatus[server]?.resources.find((r) => r.tag === tag);
+  return lookupResource(context.allStatus, server, tag);
 }
 
 export function isUsable(context: MenuContext, resource: ResourceRecord | undefined): resource is ResourceRecord {
@@ -76,7 +77,7 @@ export function resourceRule(context: MenuContext, server: string, tag: string):
     flags.unextendResource = !canUnextend(context, server, tag);
   }
   const allTags = context.allStatus[server]?.resources.map((r) => r.tag) ?? [];
-  flags.createDependency = validChildren(context.allStatus, server, tag, allTags).length === 0;
+  flags.createDependency = !hasValidChild(context.allStatus, server, tag, allTags);
   flags.deleteDependency = (resource.dependencies?.children ?? []).length === 0;
   flags.deleteResource = false;
   flags.properties = false;

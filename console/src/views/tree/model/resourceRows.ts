@@ -2,13 +2,12 @@
 // dependency, each row owned by the first server in column order that holds its root.
 import type { ResourceRecord, ServerRecord, StatusRecord } from '../../../core/api/types';
 import { rowStatus } from './rowStatus';
+import { lookupResource } from './statusIndex';
 import type { GlobalResourceRow, GroupMember, ResourceItem } from './types';
 
 type AllStatus = Record<string, StatusRecord>;
 
-function findResource(allStatus: AllStatus, server: string, tag: string): ResourceRecord | undefined {
-  return allStatus[server]?.resources.find((resource) => resource.tag === tag);
-}
+const findResource = lookupResource;
 
 const hasParents = (resource: ResourceRecord) => (resource.dependencies?.parents ?? []).length > 0;
 
