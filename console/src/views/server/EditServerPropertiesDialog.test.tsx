@@ -34,8 +34,9 @@ function signedInStore() {
 let restore: () => void = () => undefined;
 afterEach(() => restore());
 
-function openDialog() {
+function openDialog(patchFails = false) {
   const fake = installFakeNodes(({ method, path }) => {
+    if (method === 'PATCH' && patchFails) return { status: 400, data: { message: 'refused by the node' } };
     if (method === 'GET' && path === '/server') return { data: { name: 'n1', state: 'ALIVE', policies } };
     if (method === 'GET' && path === '/qv') return { data: { qvname: 'Quorvane for Linux', qvver: '10.2.1' } };
     if (method === 'PATCH') return { data: { message: `${path.split('/').pop()} updated on n1.` } };
@@ -83,5 +84,23 @@ describe('EditServerPropertiesDialog', () => {
     const lines = [...document.querySelectorAll('.resultMessage')].map((line) => line.textContent);
     expect(lines).toEqual(['failover updated on n1.', 'shutdown_strategy updated on n1.']);
     expect(screen.getByText('The properties of n1 were updated.')).toBeTruthy();
+  });
+
+  it('after a failed update returns to editing only once the errors are dismissed', async () => {
+    openDialog(true);
+    await waitFor(() => expect(row('n2')).not.toBeNull());
+    fireEvent.click(button('.block_failover-off', row('n2')));
+    await act(async () => {
+      fireEvent.click(button('#editServerPropertiesExecute'));
+    });
+    await waitFor(() => expect(document.getElementById('editServerPropertiesFailed')).not.toBeNull());
+    expect(screen.getByText('Failed to update the properties of n1.')).toBeTruthy();
+    expect(document.querySelector('#errorNotification')?.textContent).toContain('refused by the node');
+
+    fireEvent.click(button('#editServerPropertiesContinue'));
+    expect(document.getElementById('editServerPropertiesFailed')).not.toBeNull();
+    fireEvent.click(button('#errorNotification button[aria-label="Close"]'));
+    fireEvent.click(button('#editServerPropertiesContinue'));
+    await waitFor(() => expect(row('n2')).not.toBeNull());
   });
 });
