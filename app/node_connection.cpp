@@ -100,21 +100,17 @@ net::awaitable<std::unique_ptr<NodeConnection>> connectToNode(const std::string&
   co_return conn;
 }
 
-NodePool& NodePool::instance() {
-  static NodePool pool;
-  return pool;
+NodePool& NodePool::of(const net::any_io_executor& executor) {
+  return net::use_service<NodePool>(net::query(executor, net::execution::context));
 }
 
 std::unique_ptr<NodeConnection> NodePool::take(const std::string& key) {
   for (;;) {
     std::unique_ptr<NodeConnection> conn;
-    {
-      std::lock_guard lock(mutex_);
-      auto it = idle_.find(key);
-      if (it == idle_.end() || it->second.empty()) return nullptr;
-      conn = std::move(it->second.back());
-      it->second.pop_back();
-    }
+    auto it = idle_.find(key);
+    if (it == idle_.end() || it->second.empty()) return nullptr;
+    conn = std::move(it->second.back());
+    it->second.pop_back();
     // An idle connection must have nothing to read: data or end-of-stream means the node closed it.
     char probe;
     ssize_t n = ::recv(conn->socket().native_handle(), &probe, 1, MSG_PEEK | MSG_DONTWAIT);
@@ -123,7 +119,6 @@ std::unique_ptr<NodeConnection> NodePool::take(const std::string& key) {
 }
 
 void NodePool::give(std::unique_ptr<NodeConnection> conn) {
-  std::lock_guard lock(mutex_);
   auto& list = idle_[conn->key];
   if (list.size() < kIdlePerTarget) list.push_back(std::move(conn));
 }

@@ -1,13 +1,14 @@
 #pragma once
 // Connections from the proxy to the nodes: opening them (plain or verified TLS) and keeping
 // idle ones for reuse.
+#include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/awaitable.hpp>
+#include <boost/asio/execution_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -42,15 +43,22 @@ std::pair<std::string, std::string> splitHostPort(const std::string& hostPort);
 boost::asio::awaitable<std::unique_ptr<NodeConnection>> connectToNode(const std::string& scheme,
                                                                       const std::string& hostPort);
 
-// Idle keep-alive connections by target, shared by all requests.
-class NodePool {
+// Idle keep-alive connections by target, one pool per event loop: a connection is only used by
+// the loop its socket belongs to. The server runs each loop on one thread, so no locking.
+class NodePool : public boost::asio::execution_context::service {
  public:
-  static NodePool& instance();
+  using key_type = NodePool;
+  static inline boost::asio::execution_context::id id;
+
+  explicit NodePool(boost::asio::execution_context& context) : service(context) {}
+  // The pool of the event loop that runs `executor`.
+  static NodePool& of(const boost::asio::any_io_executor& executor);
+
   std::unique_ptr<NodeConnection> take(const std::string& key);
   void give(std::unique_ptr<NodeConnection> conn);
 
  private:
-  std::mutex mutex_;
+  void shutdown() override { idle_.clear(); }
   std::unordered_map<std::string, std::vector<std::unique_ptr<NodeConnection>>> idle_;
 };
 

@@ -4,6 +4,7 @@
 #include "utils.hpp"
 
 #include <boost/asio/as_tuple.hpp>
+#include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/string.hpp>
@@ -222,6 +223,7 @@ Handler createProxy(Config config) {
     const OutgoingRequest out = buildRequest(ctx, target);
     const std::string key = target.scheme + "://" + target.host;
     const bool headRequest = ctx.request.method() == http::verb::head;
+    NodePool& pool = NodePool::of(co_await net::this_coro::executor);
 
     std::unique_ptr<NodeConnection> conn;
     std::optional<http::response_parser<http::buffer_body>> parser;
@@ -231,7 +233,7 @@ Handler createProxy(Config config) {
     const bool mayReuse = out.framing == BodyFraming::None || ctx.client.bodyComplete();
     for (int attempt = 0; attempt < 2 && !parser; ++attempt) {
       failure.clear();
-      conn = mayReuse && attempt == 0 ? NodePool::instance().take(key) : nullptr;
+      conn = mayReuse && attempt == 0 ? pool.take(key) : nullptr;
       const bool reused = conn != nullptr;
       try {
         if (!conn) conn = co_await connectToNode(target.scheme, target.host);
@@ -294,7 +296,7 @@ Handler createProxy(Config config) {
       if (!isHopByHop(f.name_string())) trailers.emplace_back(std::string(f.name_string()), std::string(f.value()));
     }
     co_await ctx.response.finish(trailers);
-    if (parser->keep_alive() && !parser->need_eof()) NodePool::instance().give(std::move(conn));
+    if (parser->keep_alive() && !parser->need_eof()) pool.give(std::move(conn));
   };
 }
 

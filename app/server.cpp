@@ -10,7 +10,7 @@
 #include <boost/asio/ip/v6_only.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -21,7 +21,9 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace qv {
 
@@ -175,22 +177,27 @@ net::awaitable<void> tlsSession(tcp::socket socket, ssl::context& tls, const Rou
   closeStream(stream.next_layer());
 }
 
-net::awaitable<void> acceptLoop(tcp::acceptor& acceptor, ssl::context* tls, const Router& router) {
+// Hands the accepted connections to the event loops in turn; each connection stays on the loop
+// (and so the thread) that got it, so its handlers never run concurrently and need no strand.
+net::awaitable<void> acceptLoop(tcp::acceptor& acceptor, std::vector<std::unique_ptr<net::io_context>>& loops,
+                                ssl::context* tls, const Router& router) {
+  std::size_t next = 0;
   for (;;) {
-    auto strand = net::make_strand(acceptor.get_executor());
-    auto [ec, socket] = co_await acceptor.async_accept(strand, tuple_awaitable);
+    net::io_context& loop = *loops[next];
+    auto [ec, socket] = co_await acceptor.async_accept(loop, tuple_awaitable);
     if (ec) {
       // Out of descriptors or a transient failure: wait a moment instead of spinning.
       net::steady_timer pause(acceptor.get_executor(), std::chrono::milliseconds(50));
       co_await pause.async_wait(tuple_awaitable);
       continue;
     }
+    next = (next + 1) % loops.size();
     boost::system::error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored);
     if (tls)
-      net::co_spawn(strand, tlsSession(std::move(socket), *tls, router), net::detached);
+      net::co_spawn(loop, tlsSession(std::move(socket), *tls, router), net::detached);
     else
-      net::co_spawn(strand, plainSession(std::move(socket), router), net::detached);
+      net::co_spawn(loop, plainSession(std::move(socket), router), net::detached);
   }
 }
 
@@ -233,19 +240,26 @@ std::string runServer(const Router& router, const Config& config) {
     if (ec) return "open " + config.SSLCertKeyFile + ": " + ec.message();
   }
 
+  // One event loop per thread: cheaper than one loop shared by all threads, which needs a
+  // strand per connection and moves completions between threads.
   const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
-  net::io_context ioc(static_cast<int>(threads));
-  tcp::acceptor acceptor(ioc);
+  std::vector<std::unique_ptr<net::io_context>> loops;
+  for (unsigned i = 0; i < threads; ++i) loops.push_back(std::make_unique<net::io_context>(1));
+  tcp::acceptor acceptor(*loops[0]);
   if (std::string err = openAcceptor(acceptor, static_cast<unsigned short>(config.FrontEndPort)); !err.empty())
     return err;
   if (config.Debug)
     std::cout << "[QVWMC-debug] Listening and serving " << (config.UseSSL ? "HTTPS" : "HTTP") << " on :"
               << config.FrontEndPort << std::endl;
 
-  net::co_spawn(ioc, acceptLoop(acceptor, tls.get(), router), net::detached);
+  net::co_spawn(*loops[0], acceptLoop(acceptor, loops, tls.get(), router), net::detached);
+  std::vector<net::executor_work_guard<net::io_context::executor_type>> keepRunning;
+  for (auto& loop : loops) keepRunning.push_back(net::make_work_guard(*loop));
   std::vector<std::thread> pool;
-  for (unsigned i = 1; i < threads; ++i) pool.emplace_back([&ioc] { ioc.run(); });
-  ioc.run();
+  for (unsigned i = 1; i < threads; ++i) pool.emplace_back([&loops, i] { loops[i]->run(); });
+  loops[0]->run();
+  keepRunning.clear();
+  for (auto& loop : loops) loop->stop();
   for (auto& t : pool) t.join();
   return "server stopped";
 }
