@@ -160,6 +160,25 @@ test('with auto-refresh on, an open dialog holds the refresh back until it close
   });
 });
 
+test('Out of Service from a row offers exactly the servers where the hierarchy is in service', async (t) => {
+  await story(t, browser, {}, async (page) => {
+    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+    await page.locator(cell('node1', 'app-web')).waitFor();
+    await page.locator(row('pgsql-main')).click({ button: 'right' });
+    await page.locator('#OutOfServiceMenuItem').click();
+    const dialog = page.locator('[role="dialog"]').first();
+    await dialog.waitFor();
+    // Only node2 has it in service, so the dialog goes straight to confirming node2.
+    await expectText(page, '[role="dialog"]', 'The following resources will be taken out of service');
+    const text = await dialog.textContent();
+    assert.match(text, /node2/);
+    assert.doesNotMatch(text, /node1|node3/);
+    assert.equal(await dialog.locator('button', { hasText: 'Back' }).isDisabled(), true);
+    await dialog.locator('button', { hasText: 'Cancel' }).click();
+    await dialog.waitFor({ state: 'detached' });
+  });
+});
+
 async function waitUntil(check, timeout) {
   const end = Date.now() + timeout;
   while (Date.now() < end) {
