@@ -1,5 +1,6 @@
 import '../../test/jsdomDialogs';
 import { act, fireEvent, screen, waitFor } from '@testing-library/react';
+import { useState } from 'react';
 import { installFakeNodes } from '../../../test/fakeNodes';
 import { renderWithApp } from '../../../test/renderWithApp';
 import { twoServerCluster } from '../../test/clusterFixture';
@@ -39,6 +40,23 @@ describe('In Service dialog', () => {
     expect(shown).not.toContain('##END#QV#STREAM##');
     expect(onReload).toHaveBeenCalledTimes(1);
     expect(store.getState().qv.ResourceActions.status).toBe('SUCCESS');
+  });
+
+  it('keeps its entry mode when the host forgets the cell while the dialog is open', () => {
+    function Host() {
+      const [cell, setCell] = useState<{ server?: string; tag?: string }>({ server: 'n2', tag: 'app-web' });
+      return (
+        <>
+          <button type="button" onClick={() => setCell({})}>forget</button>
+          <InOutServiceDialog open actionType="InService" {...cell} onCancel={() => undefined} onReload={() => undefined} />
+        </>
+      );
+    }
+    renderWithApp(<Host />, twoServerCluster());
+    expect(byId('InService_2_DialogCONFIRMContent')).not.toBeNull();
+    fireEvent.click(screen.getByText('forget', { ignore: false }));
+    expect(byId('InService_2_DialogCONFIRMContent')).not.toBeNull();
+    expect(byId('actionConfirmServer').textContent).toBe('n2');
   });
 
   it('ends in the error alert when the status line is not zero or missing', async () => {

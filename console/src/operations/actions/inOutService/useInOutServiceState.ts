@@ -35,12 +35,16 @@ export function useInOutServiceState({ open, actionType, server: presetServer, t
   const setSelected = useCallback((tags: string[]) => dispatch(uiActions.setActionStepSelectedResources(tags)), [dispatch]);
 
   // Everything the opening needs, read at the moment the dialog opens.
-  const latest = useRef({ allStatus, signedIn, pageServer });
-  latest.current = { allStatus, signedIn, pageServer };
+  // The entry mode is decided once per opening, even if the host's props change meanwhile.
+  const latest = useRef({ allStatus, signedIn, pageServer, actionType, presetServer, presetTag });
+  latest.current = { allStatus, signedIn, pageServer, actionType, presetServer, presetTag };
+  const wasOpen = useRef(false);
 
   useEffect(() => {
-    if (!open) return;
-    const { allStatus: status, signedIn: systems, pageServer: addressed } = latest.current;
+    const opening = open && !wasOpen.current;
+    wasOpen.current = open;
+    if (!opening) return;
+    const { allStatus: status, signedIn: systems, pageServer: addressed, actionType, presetServer, presetTag } = latest.current;
     const names = systems.map((system) => system.name);
     setActiveStep(STEP.SELECT);
     setBackDisabled(false);
@@ -70,7 +74,7 @@ export function useInOutServiceState({ open, actionType, server: presetServer, t
     dispatch(uiActions.setActionStepServerList(list));
     setServer(chosen);
     setSelected(selection);
-  }, [open, actionType, presetServer, presetTag, dispatch, setServer, setSelected]);
+  }, [open, dispatch, setServer, setSelected]);
 
   // The no-resource flag follows the chosen server and what it reports.
   const offered = server ? offeredTags(allStatus, server, actionType) : [];
