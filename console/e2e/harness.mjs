@@ -77,7 +77,9 @@ function stopProcess(proc) {
  * authority and resolving the node names through nss_wrapper. Returns the console's address, the
  * simulator's control interface and a stop function.
  */
-export async function startCluster({ scenario = 'demo', stepMs = 40, nodes = 3 } = {}) {
+export async function startCluster({ scenario = 'demo', generate, stepMs = 40, nodes = 3 } = {}) {
+  // A generated cluster (generate: { nodes, hierarchies, depth }) instead of a scenario file.
+  if (generate) nodes = generate.nodes;
   if (!certDir) throw new Error('QV_E2E_CERTS is not set: run the tests through e2e/run.mjs');
   const loopbacks = Array.from({ length: nodes }, (_, i) => `127.0.0.${i + 1}`);
   const backendPort = await freePort(loopbacks);
@@ -85,7 +87,9 @@ export async function startCluster({ scenario = 'demo', stepMs = 40, nodes = 3 }
   const consolePort = await freePort(['0.0.0.0']);
 
   const sim = startProcess('qvsim', path.join(buildDir, 'qvsim'), [
-    '--scenario', path.join(repoRoot, 'sim/scenarios', `${scenario}.json`),
+    ...(generate
+      ? ['--generate', `${generate.nodes},${generate.hierarchies},${generate.depth}`]
+      : ['--scenario', path.join(repoRoot, 'sim/scenarios', `${scenario}.json`)]),
     '--port', String(backendPort),
     '--cert-dir', certDir,
     '--control-port', String(controlPort),
