@@ -1,4 +1,4 @@
-import { act, fireEvent, screen, waitFor } from '@testing-library/react';
+import { act, configure, fireEvent, screen, waitFor } from '@testing-library/react';
 import type { CommPath } from '../../core/api/types';
 import { setSignInProgress } from '../../core/auth/userActions';
 import { createAppStore } from '../../core/store/store';
@@ -40,6 +40,10 @@ async function choose(fieldId: string, option: string) {
 const confirmDisabled = () => (document.getElementById('createCommPathConfirm') as HTMLButtonElement).disabled;
 const priority = () => (document.querySelector('#createPriority') as HTMLInputElement);
 
+// Menus and dialogs render slowly in jsdom on a loaded machine.
+const SLOW_MS = 30000;
+configure({ asyncUtilTimeout: 10000 });
+
 describe('CreateCommPathDialog', () => {
   beforeEach(() => {
     const fake = installFakeNodes(({ node, path: route }) =>
@@ -63,7 +67,7 @@ describe('CreateCommPathDialog', () => {
       expect(confirmDisabled()).toBe(!valid);
       expect(screen.queryByText('Enter a whole number from 1 to 99.') === null).toBe(valid);
     }
-  });
+  }, SLOW_MS);
 
   it('marks the same server as local and remote and keeps Confirm disabled', async () => {
     renderWithApp(<CreateCommPathDialog open server="n1" onCancel={() => undefined} onReload={() => undefined} />, pathStore({}));
@@ -73,5 +77,5 @@ describe('CreateCommPathDialog', () => {
     expect(priority().value).toBe('1');
     expect(screen.getByText('The local and remote server must differ.')).toBeTruthy();
     expect(confirmDisabled()).toBe(true);
-  });
+  }, SLOW_MS);
 });

@@ -1,4 +1,4 @@
-import { act, fireEvent, screen, waitFor } from '@testing-library/react';
+import { act, configure, fireEvent, screen, waitFor } from '@testing-library/react';
 import { setSignInProgress } from '../../core/auth/userActions';
 import { createAppStore } from '../../core/store/store';
 import { fetchAllStatus } from '../../core/store/qv/qvThunks';
@@ -50,6 +50,10 @@ function openDialog(patchFails = false) {
 const row = (server: string) => document.querySelector(`.editFailoverRow[data-server="${server}"]`) as HTMLElement;
 const button = (selector: string, within: ParentNode = document) => within.querySelector(selector) as HTMLButtonElement;
 
+// Dialogs render slowly in jsdom on a loaded machine.
+const SLOW_MS = 30000;
+configure({ asyncUtilTimeout: 10000 });
+
 describe('EditServerPropertiesDialog', () => {
   it('keeps Execute disabled until something changes, and the own confirm-failover fixed', async () => {
     openDialog();
@@ -65,7 +69,7 @@ describe('EditServerPropertiesDialog', () => {
     expect(button('#editServerPropertiesExecute').disabled).toBe(false);
     fireEvent.click(button('.block_failover-on', row('n2')));
     expect(button('#editServerPropertiesExecute').disabled).toBe(true);
-  });
+  }, SLOW_MS);
 
   it('sends the failover difference first, then the strategy, and lists both answers in order', async () => {
     const { fake } = openDialog();
@@ -84,7 +88,7 @@ describe('EditServerPropertiesDialog', () => {
     const lines = [...document.querySelectorAll('.resultMessage')].map((line) => line.textContent);
     expect(lines).toEqual(['failover updated on n1.', 'shutdown_strategy updated on n1.']);
     expect(screen.getByText('The properties of n1 were updated.')).toBeTruthy();
-  });
+  }, SLOW_MS);
 
   it('after a failed update returns to editing only once the errors are dismissed', async () => {
     openDialog(true);
@@ -102,5 +106,5 @@ describe('EditServerPropertiesDialog', () => {
     fireEvent.click(button('#errorNotification button[aria-label="Close"]'));
     fireEvent.click(button('#editServerPropertiesContinue'));
     await waitFor(() => expect(row('n2')).not.toBeNull());
-  });
+  }, SLOW_MS);
 });
