@@ -46,6 +46,11 @@ export function ResourceContextMenu({
       onClose={onClose}
       anchorReference="anchorPosition"
       anchorPosition={{ top: menu.y, left: menu.x }}
+      onContextMenu={(event) => {
+        // A right click outside the entries (on the invisible backdrop) closes the menu.
+        event.preventDefault();
+        if (!(event.target as Element).closest('[role="menu"]')) onClose();
+      }}
       slotProps={{ list: { dense: true } }}
     >
       {entry('InServiceMenuItem', 'InService', 'inService', 'inService')}

@@ -23,6 +23,11 @@ export function ServerContextMenu({ menu, disabled, solo, onClose, onOpenDialog,
       onClose={onClose}
       anchorReference="anchorPosition"
       anchorPosition={{ top: menu.y, left: menu.x }}
+      onContextMenu={(event) => {
+        // A right click outside the entries (on the invisible backdrop) closes the menu.
+        event.preventDefault();
+        if (!(event.target as Element).closest('[role="menu"]')) onClose();
+      }}
       slotProps={{ list: { dense: true } }}
     >
       <MenuEntry id="ViewLogsMenuItem" label="ViewLogs" onClick={() => onNavigate(`/logs/${server}`)} />

@@ -11,7 +11,7 @@ import {
 } from '../../core/store/qv/qvSelectors';
 import { allDisabled, type DisabledFlags } from './entryFlags';
 import {
-  CLOSED_MENU, cellOf, DIALOG_RESET_MS, MENU_RESET_MS, noDialogs, type ContextMenuState, type DialogFlags, type DialogName,
+  AVAILABLE_DIALOGS, CLOSED_MENU, cellOf, DIALOG_RESET_MS, MENU_RESET_MS, noDialogs, type ContextMenuState, type DialogFlags, type DialogName,
 } from './menuState';
 import { resourceCellFlags, rowMenuFlags, serverIsAlive, serverMenuFlags, type MenuContext } from './menuRules';
 import { keepsKitStates } from './kitActions';
@@ -66,22 +66,26 @@ export function useTreeMenus() {
     setMenu({ open: true, x: event.clientX - 2, y: event.clientY - 4, ...cell });
   }, [context]);
 
+  const closeMenu = useCallback(() => {
+    setMenu((current) => ({ ...current, open: false }));
+    later(MENU_RESET_MS, forgetCell);
+  }, [later, forgetCell]);
+
   const openDialog = useCallback((name: DialogName) => {
     dispatch(setHeaderMenuOpen(false));
+    if (!AVAILABLE_DIALOGS.has(name)) {
+      closeMenu();
+      return;
+    }
     setDialogs({ ...noDialogs(), [name]: true });
     setMenu((current) => ({ ...current, open: false }));
-  }, [dispatch]);
+  }, [dispatch, closeMenu]);
 
   /** From the operations menu: no server or tag preselected. */
   const openDialogUnselected = useCallback((name: DialogName) => {
     setMenu(CLOSED_MENU);
     openDialog(name);
   }, [openDialog]);
-
-  const closeMenu = useCallback(() => {
-    setMenu((current) => ({ ...current, open: false }));
-    later(MENU_RESET_MS, forgetCell);
-  }, [later, forgetCell]);
 
   const navigateTo = useCallback((path: string) => {
     setMenu((current) => ({ ...current, open: false }));
