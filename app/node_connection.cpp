@@ -46,6 +46,11 @@ NodeConnection::Tcp& NodeConnection::socket() {
   return std::get<Tcp>(stream);
 }
 
+char* NodeConnection::relayBuffer() {
+  if (!relay_) relay_ = std::make_unique_for_overwrite<char[]>(kRelayBufferSize);
+  return relay_.get();
+}
+
 std::pair<std::string, std::string> splitHostPort(const std::string& hostPort) {
   if (!hostPort.empty() && hostPort[0] == '[') {
     auto close = hostPort.find(']');

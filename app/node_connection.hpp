@@ -30,9 +30,16 @@ struct NodeConnection {
   NodeConnection(Tcp socket, boost::asio::ssl::context& tls) : stream(std::in_place_type<Tls>, std::move(socket), tls) {}
 
   Tcp& socket();
+  // Space for relaying body bytes, kept with the connection so reuse costs no allocation.
+  char* relayBuffer();
+  static constexpr std::size_t kRelayBufferSize = 16 * 1024;
+
   std::variant<Tcp, Tls> stream;
   boost::beast::flat_buffer buffer;  // bytes read from the node, not yet parsed
   std::string key;                   // scheme and host, the pool key
+
+ private:
+  std::unique_ptr<char[]> relay_;
 };
 
 // Host and port of "host:port" or "[v6]:port"; throws ProxyError for anything else.

@@ -26,7 +26,7 @@ namespace http = boost::beast::http;
 namespace {
 
 constexpr auto tuple_awaitable = net::as_tuple(net::use_awaitable);
-constexpr std::size_t kRelayBuffer = 16 * 1024;
+constexpr std::size_t kRelayBuffer = NodeConnection::kRelayBufferSize;
 
 // Headers that belong to one connection and are never forwarded.
 bool isHopByHop(std::string_view name) {
@@ -128,28 +128,26 @@ net::awaitable<void> writeToNode(Stream& node, std::span<const net::const_buffer
 
 // Sends the request head, then the body as it arrives from the browser.
 template <class Stream>
-net::awaitable<void> sendRequest(Stream& node, Context& ctx, const OutgoingRequest& out) {
+net::awaitable<void> sendRequest(Stream& node, char* buf, Context& ctx, const OutgoingRequest& out) {
   if (out.framing == BodyFraming::None || ctx.client.bodyComplete()) {
-    std::string head = out.head;
-    if (out.framing == BodyFraming::Chunked) head += "0\r\n\r\n";
-    net::const_buffer b(head.data(), head.size());
-    co_await writeToNode(node, std::span<const net::const_buffer>(&b, 1));
+    std::array<net::const_buffer, 2> parts{net::const_buffer(out.head.data(), out.head.size()),
+                                           net::const_buffer("0\r\n\r\n", 5)};
+    co_await writeToNode(node, std::span<const net::const_buffer>(parts.data(), out.framing == BodyFraming::Chunked ? 2 : 1));
     co_return;
   }
   net::const_buffer headBuf(out.head.data(), out.head.size());
   co_await writeToNode(node, std::span<const net::const_buffer>(&headBuf, 1));
-  auto buf = std::make_unique_for_overwrite<char[]>(kRelayBuffer);
   for (;;) {
-    std::size_t n = co_await ctx.client.readBody(buf.get(), kRelayBuffer);
+    std::size_t n = co_await ctx.client.readBody(buf, kRelayBuffer);
     if (n == 0) break;
     if (out.framing == BodyFraming::Chunked) {
       char size[24];
       int len = std::snprintf(size, sizeof size, "%zx\r\n", n);
       std::array<net::const_buffer, 3> parts{net::const_buffer(size, static_cast<std::size_t>(len)),
-                                             net::const_buffer(buf.get(), n), net::const_buffer("\r\n", 2)};
+                                             net::const_buffer(buf, n), net::const_buffer("\r\n", 2)};
       co_await writeToNode(node, parts);
     } else {
-      net::const_buffer b(buf.get(), n);
+      net::const_buffer b(buf, n);
       co_await writeToNode(node, std::span<const net::const_buffer>(&b, 1));
     }
   }
@@ -169,19 +167,17 @@ net::awaitable<void> readAnswerHeader(Stream& node, beast::flat_buffer& buffer,
 
 // Relays the body as it arrives; throws when the node's answer breaks off.
 template <class Stream>
-net::awaitable<void> relayAnswerBody(Stream& node, beast::flat_buffer& buffer,
+net::awaitable<void> relayAnswerBody(Stream& node, beast::flat_buffer& buffer, char* buf,
                                      http::response_parser<http::buffer_body>& parser, Context& ctx) {
-  if (parser.is_done()) co_return;
-  auto buf = std::make_unique_for_overwrite<char[]>(kRelayBuffer);
   while (!parser.is_done()) {
     auto& body = parser.get().body();
-    body.data = buf.get();
+    body.data = buf;
     body.size = kRelayBuffer;
     auto [ec, n] = co_await http::async_read_some(node, buffer, parser, tuple_awaitable);
     if (ec == http::error::need_buffer) ec = {};
     if (ec) throw std::runtime_error("proxy: the node's answer broke off: " + ec.message());
     std::size_t got = kRelayBuffer - parser.get().body().size;
-    if (got) co_await ctx.response.write(std::string_view(buf.get(), got));
+    if (got) co_await ctx.response.write(std::string_view(buf, got));
   }
 }
 
@@ -237,7 +233,7 @@ Handler createProxy(Config config) {
       const bool reused = conn != nullptr;
       try {
         if (!conn) conn = co_await connectToNode(target.scheme, target.host);
-        co_await std::visit([&](auto& s) { return sendRequest(s, ctx, out); }, conn->stream);
+        co_await std::visit([&](auto& s) { return sendRequest(s, conn->relayBuffer(), ctx, out); }, conn->stream);
         // Interim answers (100 Continue, 103 Early Hints) are passed over: the final one follows.
         do {
           parser.emplace();
@@ -286,7 +282,9 @@ Handler createProxy(Config config) {
     // node may take its time with the body.
     if (!parser->is_done() && conn->buffer.size() == 0) co_await ctx.response.flush();
 
-    co_await std::visit([&](auto& s) { return relayAnswerBody(s, conn->buffer, *parser, ctx); }, conn->stream);
+    if (!parser->is_done())
+      co_await std::visit([&](auto& s) { return relayAnswerBody(s, conn->buffer, conn->relayBuffer(), *parser, ctx); },
+                          conn->stream);
 
     // Fields that came after the header are the trailers of a chunked answer.
     Trailers trailers;

@@ -103,12 +103,12 @@ net::awaitable<void> sendPlainError(Stream& stream, std::string_view statusLine)
 }
 
 // Reads and drops what is left of a request body; false when too much is left to be worth it.
-template <class Stream>
 net::awaitable<bool> drainBody(ClientIo& io) {
-  char scratch[8192];
+  constexpr std::size_t scratchSize = 8192;
+  auto scratch = std::make_unique_for_overwrite<char[]>(scratchSize);
   std::size_t total = 0;
   while (!io.bodyComplete()) {
-    std::size_t n = co_await io.readBody(scratch, sizeof scratch);
+    std::size_t n = co_await io.readBody(scratch.get(), scratchSize);
     total += n;
     if (total > kDrainLimit) co_return false;
   }
@@ -146,7 +146,7 @@ net::awaitable<void> serveRequests(Stream& stream, std::string peer, const Route
     bool usable = true;
     try {
       co_await router.handle(ctx);
-      if (writer.keepAlive()) usable = co_await drainBody<Stream>(io);
+      if (writer.keepAlive() && !io.bodyComplete()) usable = co_await drainBody(io);
     } catch (const std::exception&) {
       usable = false;  // the connection broke while answering
     }
