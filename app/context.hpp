@@ -1,6 +1,7 @@
 #pragma once
 // One request on its way through the handler chain.
 #include "client_io.hpp"
+#include "pooled_allocator.hpp"
 #include "response_writer.hpp"
 #include "url.hpp"
 
@@ -24,11 +25,11 @@ struct RequestError {
 };
 
 struct Context {
-  Context(const boost::beast::http::request_header<>& req, RequestTarget tgt, std::string peer, ClientIo& io,
+  Context(const RequestHead& req, RequestTarget tgt, std::string peer, ClientIo& io,
           ResponseWriter& writer)
       : request(req), target(std::move(tgt)), peerAddress(std::move(peer)), client(io), response(writer) {}
 
-  const boost::beast::http::request_header<>& request;
+  const RequestHead& request;
   RequestTarget target;     // decoded path and raw query
   std::string peerAddress;  // the connection peer, without port
   ClientIo& client;

@@ -68,7 +68,7 @@ std::string formatLatency(std::chrono::nanoseconds latency) {
 
 namespace {
 
-std::string firstValue(const http::request_header<>& req, std::string_view name) {
+std::string firstValue(const RequestHead& req, std::string_view name) {
   auto it = req.find(name);
   return it == req.end() ? std::string() : std::string(it->value());
 }
@@ -146,7 +146,7 @@ void appendJsonString(std::string& out, std::string_view s) {
 
 }  // namespace
 
-std::string clientIp(const http::request_header<>& request, const std::string& peerAddress) {
+std::string clientIp(const RequestHead& request, const std::string& peerAddress) {
   std::string ip = validHeaderAddress(firstValue(request, "X-Forwarded-For"));
   if (ip.empty()) ip = validHeaderAddress(firstValue(request, "X-Real-IP"));
   if (ip.empty()) ip = peerAddress;
@@ -203,7 +203,7 @@ std::string canonicalHeaderName(std::string_view name) {
   return out;
 }
 
-std::string requestHeaderJson(const http::request_header<>& request) {
+std::string requestHeaderJson(const RequestHead& request) {
   std::map<std::string, std::vector<std::string>> headers;  // byte order of the names
   for (const auto& f : request) headers[canonicalHeaderName(f.name_string())].emplace_back(f.value());
   if (auto it = headers.find("Authorization"); it != headers.end()) it->second = {"*"};

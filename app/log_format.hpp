@@ -1,5 +1,6 @@
 #pragma once
 // The request log line and the pieces it is made of.
+#include "pooled_allocator.hpp"
 #include "utils.hpp"
 
 #include <boost/beast/http/message.hpp>
@@ -11,7 +12,7 @@
 namespace qv {
 
 struct LogParams {
-  const boost::beast::http::request_header<>* Request = nullptr;
+  const RequestHead* Request = nullptr;
   std::string Hostname;
   long Pid = 0;
   LocalTime TimeStamp;
@@ -34,7 +35,7 @@ std::string formatLogTime(const LocalTime& t);
 // Milliseconds in the shortest plain decimal that reads back as the same double: "1.234567".
 std::string formatLatency(std::chrono::nanoseconds latency);
 // The leftmost X-Forwarded-For entry when all are addresses, else X-Real-IP likewise, else the peer.
-std::string clientIp(const boost::beast::http::request_header<>& request, const std::string& peerAddress);
+std::string clientIp(const RequestHead& request, const std::string& peerAddress);
 // The raw query with the values of parameters whose name ends in "password" written as "*".
 std::string maskPasswords(std::string_view rawQuery);
 // The logged path: decoded path plus "?query", masked, control characters escaped.
@@ -42,7 +43,7 @@ std::string logPath(std::string_view decodedPath, std::string_view rawQuery);
 // "User-Agent" from "user-agent".
 std::string canonicalHeaderName(std::string_view name);
 // The request headers as one JSON object: sorted names, value arrays, Authorization hidden.
-std::string requestHeaderJson(const boost::beast::http::request_header<>& request);
+std::string requestHeaderJson(const RequestHead& request);
 // Error list in the "Error #01: text\n" form.
 struct RequestError;
 std::string formatErrors(const std::vector<RequestError>& errors);

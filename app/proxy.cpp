@@ -39,7 +39,7 @@ bool isHopByHop(std::string_view name) {
 }
 
 // The names listed in the Connection header(s): also hop-by-hop.
-std::vector<std::string> connectionTokens(const http::fields& fields) {
+std::vector<std::string> connectionTokens(const PooledFields& fields) {
   std::vector<std::string> tokens;
   for (auto it = fields.find(http::field::connection); it != fields.end() && it->name() == http::field::connection;
        ++it) {
@@ -63,6 +63,8 @@ bool namedIn(const std::vector<std::string>& tokens, std::string_view name) {
     if (beast::iequals(t, name)) return true;
   return false;
 }
+
+using AnswerParser = http::response_parser<http::buffer_body, PooledAllocator<char>>;
 
 enum class BodyFraming { None, Length, Chunked };
 
@@ -159,7 +161,7 @@ net::awaitable<void> sendRequest(Stream& node, char* buf, Context& ctx, const Ou
 
 template <class Stream>
 net::awaitable<void> readAnswerHeader(Stream& node, beast::flat_buffer& buffer,
-                                      http::response_parser<http::buffer_body>& parser) {
+                                      AnswerParser& parser) {
   auto [ec, n] = co_await http::async_read_header(node, buffer, parser, tuple_awaitable);
   if (ec == http::error::end_of_stream || ec == net::error::eof) throw ProxyError("EOF");
   if (ec) throw ProxyError("reading the node's answer: " + ec.message());
@@ -168,7 +170,7 @@ net::awaitable<void> readAnswerHeader(Stream& node, beast::flat_buffer& buffer,
 // Relays the body as it arrives; throws when the node's answer breaks off.
 template <class Stream>
 net::awaitable<void> relayAnswerBody(Stream& node, beast::flat_buffer& buffer, char* buf,
-                                     http::response_parser<http::buffer_body>& parser, Context& ctx) {
+                                     AnswerParser& parser, Context& ctx) {
   while (!parser.is_done()) {
     auto& body = parser.get().body();
     body.data = buf;
@@ -222,7 +224,7 @@ Handler createProxy(Config config) {
     NodePool& pool = NodePool::of(co_await net::this_coro::executor);
 
     std::unique_ptr<NodeConnection> conn;
-    std::optional<http::response_parser<http::buffer_body>> parser;
+    std::optional<AnswerParser> parser;
     std::string failure;
     // An idle connection may have been closed by the node meanwhile; a call without a body is
     // then sent once more on a fresh connection.

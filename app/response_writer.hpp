@@ -2,6 +2,7 @@
 // Writes one HTTP answer to the browser: status and headers once, then the body (with a known
 // length, or chunked as it arrives), then the end of the message.
 #include "client_io.hpp"
+#include "pooled_allocator.hpp"
 
 #include <boost/beast/http/fields.hpp>
 
@@ -21,7 +22,7 @@ class ResponseWriter {
  public:
   ResponseWriter(ClientIo& io, unsigned httpVersion, bool headRequest, bool keepAlive);
 
-  boost::beast::http::fields& header() { return fields_; }
+  PooledFields& header() { return fields_; }
   int status() const { return status_; }
   void setStatus(int code);
   void setReason(std::string reason) { reason_ = std::move(reason); }
@@ -53,7 +54,7 @@ class ResponseWriter {
 
  private:
   ClientIo& io_;
-  boost::beast::http::fields fields_;
+  PooledFields fields_;
   unsigned version_;
   bool head_;
   bool keepAlive_;

@@ -39,7 +39,7 @@ constexpr auto tuple_awaitable = net::as_tuple(net::use_awaitable);
 constexpr std::size_t kHeaderLimit = 64 * 1024;
 constexpr std::size_t kDrainLimit = 256 * 1024;
 
-using RequestParser = http::request_parser<http::buffer_body>;
+using RequestParser = http::request_parser<http::buffer_body, PooledAllocator<char>>;
 
 template <class Stream>
 class StreamClientIo final : public ClientIo {

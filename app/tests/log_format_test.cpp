@@ -57,8 +57,8 @@ TEST(LogLatency, ShortestPlainDecimal) {
   for (const auto& [ns, expected] : cases) EXPECT_EQ(formatLatency(std::chrono::nanoseconds(ns)), expected) << ns;
 }
 
-http::request_header<> requestWith(std::vector<std::pair<std::string, std::string>> headers) {
-  http::request_header<> req;
+qv::RequestHead requestWith(std::vector<std::pair<std::string, std::string>> headers) {
+  qv::RequestHead req;
   req.method(http::verb::get);
   req.version(11);
   for (auto& [k, v] : headers) req.insert(k, v);

@@ -35,7 +35,7 @@ struct Outcome {
 
 // Runs `handlers` behind the logger and the recovery step for GET `target`.
 Outcome run(std::vector<Handler> handlers, bool brokenClient = false, const std::string& target = "/qvgui/x") {
-  http::request_header<> req;
+  qv::RequestHead req;
   req.method(http::verb::get);
   req.target(target);
   req.version(11);
