@@ -5,6 +5,7 @@
 #include <boost/beast/http/status.hpp>
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 
 namespace qv {
@@ -29,7 +30,9 @@ net::awaitable<void> ResponseWriter::writeHeader(std::optional<std::uint64_t> co
   if (bodyAllowed_) {
     if (contentLength) {
       length_ = contentLength;
-      fields_.set(http::field::content_length, std::to_string(*contentLength));
+      char digits[24];
+      auto [end, ec] = std::to_chars(digits, digits + sizeof digits, *contentLength);
+      fields_.set(http::field::content_length, std::string_view(digits, static_cast<std::size_t>(end - digits)));
     } else if (version_ >= 11) {
       chunked_ = !head_;
       if (chunked_) fields_.set(http::field::transfer_encoding, "chunked");
@@ -39,13 +42,19 @@ net::awaitable<void> ResponseWriter::writeHeader(std::optional<std::uint64_t> co
   }
   if (!keepAlive_) fields_.set(http::field::connection, "close");
   else if (version_ < 11) fields_.set(http::field::connection, "keep-alive");
-  if (fields_.find(http::field::date) == fields_.end()) fields_.set(http::field::date, httpDate());
+  if (fields_.find(http::field::date) == fields_.end()) fields_.set(http::field::date, httpDateNow());
 
-  std::string head = version_ >= 11 ? "HTTP/1.1 " : "HTTP/1.0 ";
-  head += std::to_string(status_);
+  // Built in one buffer, sized once for the usual head.
+  std::string& head = pendingHead_;
+  head.clear();
+  head.reserve(1024);
+  head += version_ >= 11 ? "HTTP/1.1 " : "HTTP/1.0 ";
+  char code[16];
+  auto [codeEnd, ec] = std::to_chars(code, code + sizeof code, status_);
+  head.append(code, codeEnd);
   head += ' ';
   if (!reason_.empty()) head += reason_;
-  else head += std::string(http::obsolete_reason(static_cast<http::status>(status_)));
+  else head += http::obsolete_reason(static_cast<http::status>(status_));
   head += "\r\n";
   for (const auto& f : fields_) {
     head += f.name_string();
@@ -54,7 +63,6 @@ net::awaitable<void> ResponseWriter::writeHeader(std::optional<std::uint64_t> co
     head += "\r\n";
   }
   head += "\r\n";
-  pendingHead_ = std::move(head);
   co_return;
 }
 

@@ -51,7 +51,9 @@ bool writeAll(int fd, std::string_view data) {
   return true;
 }
 
-std::string httpDate(std::chrono::system_clock::time_point t) {
+namespace {
+
+const std::string& cachedHttpDate(std::chrono::system_clock::time_point t) {
   std::time_t secs = std::chrono::system_clock::to_time_t(t);
   // One formatting per second and thread is enough.
   thread_local std::time_t cachedSecs = -1;
@@ -69,5 +71,11 @@ std::string httpDate(std::chrono::system_clock::time_point t) {
   cached = buf;
   return cached;
 }
+
+}  // namespace
+
+std::string httpDate(std::chrono::system_clock::time_point t) { return cachedHttpDate(t); }
+
+std::string_view httpDateNow() { return cachedHttpDate(std::chrono::system_clock::now()); }
 
 }  // namespace qv

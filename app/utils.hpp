@@ -30,5 +30,7 @@ bool writeAll(int fd, std::string_view data);
 
 // "Tue, 15 Dec 2026 01:02:03 GMT" for the Date header.
 std::string httpDate(std::chrono::system_clock::time_point t = std::chrono::system_clock::now());
+// The same for now, without a copy: valid until the calling thread formats another date.
+std::string_view httpDateNow();
 
 }  // namespace qv
