@@ -2,10 +2,11 @@
 
 namespace qv {
 
-std::string Context::param(std::string_view name) const {
+const std::string& Context::param(std::string_view name) const {
+  static const std::string none;
   for (const auto& [k, v] : params)
     if (k == name) return v;
-  return {};
+  return none;
 }
 
 boost::asio::awaitable<void> Context::next() {

@@ -38,7 +38,8 @@ struct Context {
   std::vector<std::pair<std::string, std::string>> params;  // route parameters
   std::vector<RequestError> errors;                         // recorded while handling
 
-  std::string param(std::string_view name) const;
+  // The value of a route parameter; empty when the route has none of that name.
+  const std::string& param(std::string_view name) const;
 
   // Runs the remaining handlers of the chain; a handler that returns without calling next()
   // lets the chain continue after it, unless it aborted.

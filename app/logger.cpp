@@ -3,6 +3,7 @@
 #include "proxy.hpp"
 #include "security_headers.hpp"
 
+#include <charconv>
 #include <unistd.h>
 
 namespace qv {
@@ -49,8 +50,17 @@ Handler CustomLogger(LoggerConfig logger, Config config) {
     p.StatusCode = ctx.response.status();
     p.ErrorMessage = formatErrors(ctx.errors);
     if (proxied) {
-      ProxyTarget target = parseProxyUrl(ctx, config);
-      p.ProxyPath = target.host + target.path;
+      // The node's host and port and the path the proxy asks it for, as parseProxyUrl makes them.
+      const std::string& qvhost = ctx.param("qvhost");
+      const std::string& qvapi = ctx.param("qvapi");
+      char port[16];
+      auto [portEnd, ec] = std::to_chars(port, port + sizeof port, config.BackEndPort);
+      p.ProxyPath.reserve(qvhost.size() + 8 + 4 + qvapi.size());
+      p.ProxyPath += qvhost;
+      p.ProxyPath += ':';
+      p.ProxyPath.append(port, portEnd);
+      p.ProxyPath += "/api";
+      p.ProxyPath += qvapi;
       if (capture) {
         p.ProxyResponseBody.reserve(capture->body().size());
         for (char c : capture->body())
