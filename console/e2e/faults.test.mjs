@@ -1,6 +1,6 @@
 // How the console reports servers that refuse their token, cannot be reached or have stopped.
 import { after, before, beforeEach, test } from 'node:test';
-import { expectText, launchBrowser, requireBuilt, signIn, startCluster, story } from './harness.mjs';
+import { expectServerStatus, expectSignInStatus, expectText, launchBrowser, requireBuilt, signIn, startCluster, story } from './harness.mjs';
 
 let cluster;
 let browser;
@@ -19,7 +19,7 @@ beforeEach(() => cluster.control('POST', '/reset'));
 test('revoked tokens open the re-authentication dialog after the next call', async (t) => {
   await story(t, browser, {}, async (page) => {
     await signIn(page, cluster.consoleUrl, 'admin', 'admin');
-    await expectText(page, '#signIn-node2', 'Authenticated');
+    await page.locator('.serverHeader[data-server="node2"]').waitFor();
     await cluster.control('POST', '/tokens/revoke', { node: 'node2' });
     await page.locator('#refreshButton').click();
 
@@ -28,28 +28,29 @@ test('revoked tokens open the re-authentication dialog after the next call', asy
     await page.locator('#reSignIn-node2-password').fill('admin');
     await page.locator('#reSignIn-node2-signInButton').click();
     await page.locator('#reSignInServer-node2').waitFor({ state: 'detached', timeout: 15000 });
-    await expectText(page, '#signIn-node2', 'Authenticated');
+    await expectSignInStatus(page, 'node2', 'Authenticated');
   });
 });
 
 test('a node taken down shows a connection error and its server becomes unknown', async (t) => {
   await story(t, browser, {}, async (page) => {
     await signIn(page, cluster.consoleUrl, 'admin', 'admin');
-    await expectText(page, '#serverState-node2', 'Alive');
+    await page.locator('.serverHeader[data-server="node2"]').waitFor();
     await cluster.control('POST', '/nodes/node2/down');
     await page.locator('#refreshButton').click();
-    await expectText(page, '#signIn-node2', 'Connection error');
-    await expectText(page, '#serverState-node2', 'Unknown');
+    await expectServerStatus(page, 'node2', 'Unknown');
     await page.locator('#errorNotification').waitFor();
+    await expectSignInStatus(page, 'node2', 'ConnectionError');
+    await expectText(page, '#signInStatus-node2', 'Connection error');
   });
 });
 
 test('a node whose cluster software is stopped becomes dead', async (t) => {
   await story(t, browser, {}, async (page) => {
     await signIn(page, cluster.consoleUrl, 'admin', 'admin');
-    await expectText(page, '#serverState-node3', 'Alive');
+    await expectServerStatus(page, 'node3', 'Alive');
     await cluster.control('POST', '/nodes/node3/stop');
     await page.locator('#refreshButton').click();
-    await expectText(page, '#serverState-node3', 'Dead');
+    await expectServerStatus(page, 'node3', 'Dead');
   });
 });

@@ -188,3 +188,14 @@ export async function expectText(page, selector, text, timeout = 15000) {
 export function storage(page) {
   return page.evaluate(() => Object.fromEntries(Object.entries(window.localStorage)));
 }
+
+/** Waits until the grid's header of a server shows the given status (Alive, Warning, Dead, Unknown). */
+export async function expectServerStatus(page, server, status, timeout = 15000) {
+  await page.locator(`.serverHeader[data-server="${server}"][data-status="${status}"]`).waitFor({ timeout });
+}
+
+/** Opens the sign-in status page and waits until a server's row shows the given sign-in state. */
+export async function expectSignInStatus(page, server, signedIn, timeout = 15000) {
+  if (!page.url().endsWith('#/server/signin-status')) await page.locator('#navSignInStatus').click();
+  await page.locator(`.signInStatusRow[data-server="${server}"][data-status="${signedIn}"]`).waitFor({ timeout });
+}

@@ -1,7 +1,7 @@
 // Signing in once to the whole cluster, keeping the sign-in, and signing out.
 import { after, before, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { expectText, launchBrowser, requireBuilt, signIn, startCluster, storage, story } from './harness.mjs';
+import { expectSignInStatus, expectText, launchBrowser, requireBuilt, signIn, startCluster, storage, story } from './harness.mjs';
 
 const NODES = ['node1', 'node2', 'node3'];
 let cluster;
@@ -21,10 +21,10 @@ beforeEach(() => cluster.control('POST', '/reset'));
 test('one password signs in to all three servers', async (t) => {
   await story(t, browser, {}, async (page) => {
     await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+    for (const node of NODES) await page.locator(`.serverHeader[data-server="${node}"]`).waitFor();
     for (const node of NODES) {
-      await expectText(page, `#signIn-${node}`, 'Authenticated');
-      await expectText(page, `#serverState-${node}`, 'Alive');
-      await expectText(page, `#role-${node}`, 'Administrator');
+      await expectSignInStatus(page, node, 'Authenticated');
+      await expectText(page, `#permission-${node}`, 'Administrator');
     }
     // Without "Keep me signed in" no token is stored in the browser.
     const stored = await storage(page);
@@ -58,14 +58,14 @@ test('the sign-in button stays disabled until both fields are filled', async (t)
 test('"Keep me signed in" survives a reload, and sign-out removes every stored token', async (t) => {
   await story(t, browser, {}, async (page) => {
     await signIn(page, cluster.consoleUrl, 'admin', 'admin', { keep: true });
-    for (const node of NODES) await expectText(page, `#signIn-${node}`, 'Authenticated');
+    for (const node of NODES) await page.locator(`.serverHeader[data-server="${node}"]`).waitFor();
     let stored = await storage(page);
     for (const node of NODES) assert.ok(JSON.parse(stored[node]).value, `token of ${node} is kept`);
     assert.equal(JSON.parse(stored.keepSignIn).value, 'true');
 
     await page.reload();
     await page.waitForURL(/#\/resource\/tree$/);
-    for (const node of NODES) await expectText(page, `#signIn-${node}`, 'Authenticated');
+    for (const node of NODES) await expectSignInStatus(page, node, 'Authenticated');
     assert.equal(await page.locator('#password').count(), 0, 'no password is asked');
 
     await page.locator('#accountButton').click();
@@ -81,8 +81,10 @@ test('"Keep me signed in" survives a reload, and sign-out removes every stored t
 test('a user whose role differs between servers gets the warning mark', async (t) => {
   await story(t, browser, {}, async (page) => {
     await signIn(page, cluster.consoleUrl, 'dbadmin', 'dbadmin');
-    await expectText(page, '#role-node1', 'Administrator');
-    await expectText(page, '#role-node3', 'Guest');
+    await expectSignInStatus(page, 'node3', 'Authenticated');
+    await expectText(page, '#permission-node1', 'Administrator');
+    await expectText(page, '#permission-node2', 'Operator');
+    await expectText(page, '#permission-node3', 'Guest');
     await page.locator('#signInStatusWarningMark').waitFor();
   });
 });
