@@ -78,14 +78,7 @@ const general: Record<string, string> = {
   AutoRefreshInfo: 'Automatische Aktualisierung ein / aus',
   AutoRefreshInterval: 'Intervall der automatischen Aktualisierung (s)',
   AutoRefreshIntervalDefault: '15 (Standard)',
-  ClusterServers: 'Server des Clusters',
-  ServerState: 'Zustand',
   Permissions: 'Berechtigungen',
-  ServerStateALIVE: 'Aktiv',
-  ServerStateDEAD: 'Ausgefallen',
-  ServerStateUNKNOWN: 'Unbekannt',
-  ResourceCount: 'Ressourcen',
-  NoServersKnown: 'Noch keine Server bekannt.',
   PageNotAvailable: 'Diese Seite ist noch nicht verfügbar.',
 };
 

@@ -86,14 +86,7 @@ const general: Record<string, string> = {
   AutoRefreshInterval: 'Auto-refresh Interval (s)',
   AutoRefreshIntervalDefault: '15 (Default)',
   // Cluster overview and pages not yet offered
-  ClusterServers: 'Servers of the cluster',
-  ServerState: 'State',
   Permissions: 'Permissions',
-  ServerStateALIVE: 'Alive',
-  ServerStateDEAD: 'Dead',
-  ServerStateUNKNOWN: 'Unknown',
-  ResourceCount: 'Resources',
-  NoServersKnown: 'No servers are known yet.',
   PageNotAvailable: 'This page is not available yet.',
 };
 

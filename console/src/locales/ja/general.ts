@@ -78,14 +78,7 @@ const general: Record<string, string> = {
   AutoRefreshInfo: '自動更新 オン / オフ',
   AutoRefreshInterval: '自動更新の間隔 (秒)',
   AutoRefreshIntervalDefault: '15 (デフォルト)',
-  ClusterServers: 'クラスターのサーバー',
-  ServerState: '状態',
   Permissions: '権限',
-  ServerStateALIVE: '稼働中',
-  ServerStateDEAD: '停止',
-  ServerStateUNKNOWN: '不明',
-  ResourceCount: 'リソース',
-  NoServersKnown: 'まだサーバーがありません。',
   PageNotAvailable: 'このページはまだ利用できません。',
 };
 

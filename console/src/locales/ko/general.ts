@@ -78,14 +78,7 @@ const general: Record<string, string> = {
   AutoRefreshInfo: '자동 새로 고침 켜기 / 끄기',
   AutoRefreshInterval: '자동 새로 고침 간격 (초)',
   AutoRefreshIntervalDefault: '15 (기본값)',
-  ClusterServers: '클러스터의 서버',
-  ServerState: '상태',
   Permissions: '권한',
-  ServerStateALIVE: '활성',
-  ServerStateDEAD: '중지',
-  ServerStateUNKNOWN: '알 수 없음',
-  ResourceCount: '리소스',
-  NoServersKnown: '아직 알려진 서버가 없습니다.',
   PageNotAvailable: '이 페이지는 아직 사용할 수 없습니다.',
 };
 
