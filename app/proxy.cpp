@@ -279,7 +279,7 @@ Handler createProxy(Config config) {
       length = std::nullopt;
       if (it != answer.end()) length = std::stoull(std::string(it->value()));
     }
-    co_await ctx.response.writeHeader(length);
+    ctx.response.writeHeader(length);
     // Body bytes already at hand go out with the head; otherwise the head goes now, as the
     // node may take its time with the body.
     if (!parser->is_done() && conn->buffer.size() == 0) co_await ctx.response.flush();

@@ -20,8 +20,8 @@ void ResponseWriter::setStatus(int code) {
   if (!headerWritten_) status_ = code;
 }
 
-net::awaitable<void> ResponseWriter::writeHeader(std::optional<std::uint64_t> contentLength) {
-  if (headerWritten_) co_return;
+void ResponseWriter::writeHeader(std::optional<std::uint64_t> contentLength) {
+  if (headerWritten_) return;
   headerWritten_ = true;
   bodyAllowed_ = !(status_ < 200 || status_ == 204 || status_ == 304);
   fields_.erase(http::field::content_length);
@@ -63,11 +63,10 @@ net::awaitable<void> ResponseWriter::writeHeader(std::optional<std::uint64_t> co
     head += "\r\n";
   }
   head += "\r\n";
-  co_return;
 }
 
 net::awaitable<void> ResponseWriter::flush() {
-  if (!headerWritten_) co_await writeHeader(std::nullopt);
+  if (!headerWritten_) writeHeader(std::nullopt);
   if (pendingHead_.empty()) co_return;
   std::string head = std::move(pendingHead_);
   pendingHead_.clear();
@@ -76,7 +75,7 @@ net::awaitable<void> ResponseWriter::flush() {
 }
 
 net::awaitable<void> ResponseWriter::write(std::string_view data) {
-  if (!headerWritten_) co_await writeHeader(std::nullopt);
+  if (!headerWritten_) writeHeader(std::nullopt);
   if (data.empty()) co_return;
   if (bodyObserver) bodyObserver(data);
   written_ += data.size();
@@ -100,7 +99,7 @@ net::awaitable<void> ResponseWriter::write(std::string_view data) {
 }
 
 net::awaitable<void> ResponseWriter::finish(const Trailers& trailers) {
-  if (!headerWritten_) co_await writeHeader(std::uint64_t{0});
+  if (!headerWritten_) writeHeader(std::uint64_t{0});
   if (finished_) co_return;
   finished_ = true;
   std::string last = std::move(pendingHead_);
@@ -120,7 +119,7 @@ net::awaitable<void> ResponseWriter::finish(const Trailers& trailers) {
 net::awaitable<void> ResponseWriter::send(int status, std::string_view contentType, std::string_view body) {
   setStatus(status);
   if (!contentType.empty()) fields_.set(http::field::content_type, contentType);
-  co_await writeHeader(body.size());
+  writeHeader(body.size());
   co_await write(body);
   co_await finish();
 }

@@ -37,9 +37,9 @@ class ResponseWriter {
     finished_ = true;
   }
 
-  // Prepares status line and headers, sent with the first body bytes or by flush(); a body of unknown length is sent chunked (HTTP/1.1) or
+  // Prepares status line and headers (no I/O), sent with the first body bytes or by flush(); a body of unknown length is sent chunked (HTTP/1.1) or
   // delimited by closing the connection (HTTP/1.0).
-  boost::asio::awaitable<void> writeHeader(std::optional<std::uint64_t> contentLength);
+  void writeHeader(std::optional<std::uint64_t> contentLength);
   // Sends the status line and headers now instead of with the first body bytes.
   boost::asio::awaitable<void> flush();
   // Sends body bytes at once (nothing on HEAD); every byte also goes to the body observer.

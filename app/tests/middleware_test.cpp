@@ -77,7 +77,7 @@ TEST(Recovery, BrokenConnectionIsRecordedAsTheRequestError) {
 
 TEST(Recovery, FailureAfterTheAnswerBeganIsRecorded) {
   Outcome o = run({[](Context& ctx) -> net::awaitable<void> {
-    co_await ctx.response.writeHeader(std::nullopt);
+    ctx.response.writeHeader(std::nullopt);
     co_await ctx.response.write("partial");
     throw std::runtime_error("the node's answer broke off");
   }});
