@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(g++ make cmake ninja-build pkg-config openssl ca-certificates curl
           libboost1.81-dev libssl-dev nlohmann-json3-dev libgtest-dev
           libnss-wrapper chromium)
-[ "${1:-}" = bench ] && packages+=(wrk nginx-light procps)
+[ "${1:-}" = bench ] && packages+=(wrk nginx-light procps valgrind strace)
 
 missing=()
 for p in "${packages[@]}"; do
