@@ -18,7 +18,7 @@ LocalTime toLocalTime(std::chrono::system_clock::time_point t) {
 
 std::string dateTimePrefix(std::chrono::system_clock::time_point t) {
   LocalTime lt = toLocalTime(t);
-  char buf[32];
+  char buf[80];  // room for any int values, so the compiler sees no truncation
   std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", lt.tm.tm_year + 1900, lt.tm.tm_mon + 1,
                 lt.tm.tm_mday, lt.tm.tm_hour, lt.tm.tm_min, lt.tm.tm_sec);
   return buf;
