@@ -183,7 +183,10 @@ std::string maskPasswords(std::string_view rawQuery) {
 
 std::string logPath(std::string_view decodedPath, std::string_view rawQuery) {
   std::string path = escapeControl(decodedPath);
-  if (!rawQuery.empty()) path += "?" + escapeControl(maskPasswords(rawQuery));
+  if (!rawQuery.empty()) {
+    path += '?';
+    path += escapeControl(maskPasswords(rawQuery));
+  }
   return path;
 }
 
@@ -226,7 +229,7 @@ std::string requestHeaderJson(const RequestHead& request) {
 
 std::string formatErrors(const std::vector<RequestError>& errors) {
   std::string out;
-  char num[16];
+  char num[24];
   for (std::size_t i = 0; i < errors.size(); ++i) {
     std::snprintf(num, sizeof num, "%02zu", i + 1);
     out += "Error #";
