@@ -1,4 +1,6 @@
-// The grid: a sticky header of the roll-up and the server columns, one row per hierarchy.
+// The grid: a sticky header of the roll-up and the server columns, one row per hierarchy. Only the
+// rows in and near the view are drawn; spacer rows inside the same table stand for the rest, so the
+// sticky header and first column and the column widths stay those of one table.
 import Box from '@mui/material/Box';
 import Table from '@mui/material/Table';
 import TableBody from '@mui/material/TableBody';
@@ -7,13 +9,14 @@ import TableContainer from '@mui/material/TableContainer';
 import TableHead from '@mui/material/TableHead';
 import TableRow from '@mui/material/TableRow';
 import NotInterestedIcon from '@mui/icons-material/NotInterested';
-import type { MouseEvent } from 'react';
+import { useMemo, useRef, type MouseEvent } from 'react';
 import { Message } from '../../../core/i18n/Message';
 import type { DisplayNameType } from '../../../core/shell/uiSlice';
 import type { GlobalResourceRow, RollupStatus, ServerHeaderItem } from '../model/types';
 import { RollupCell } from './RollupCell';
 import { ServerHeaderCell } from './ServerHeaderCell';
 import { TreeRow } from './TreeRow';
+import { useRowWindow } from './useRowWindow';
 import { visibleRows, type HiddenMap } from './visibleRows';
 
 export interface TreeGridProps {
@@ -31,6 +34,10 @@ export interface TreeGridProps {
 export function TreeGrid({
   headers, serverNames, rows, rollup, hidden, displayNameType, onToggle, onDropServer, onCellContextMenu,
 }: TreeGridProps) {
+  const bodyRef = useRef<HTMLTableSectionElement>(null);
+  const drawn = useMemo(() => visibleRows(rows, hidden, displayNameType), [rows, hidden, displayNameType]);
+  const { start, end, rowHeight } = useRowWindow(drawn.length, bodyRef, ':scope > tr.treeRow');
+  const columns = serverNames.length + 1;
   return (
     <TableContainer
       id="resourceTree"
@@ -44,18 +51,19 @@ export function TreeGrid({
             {headers.map((item) => <ServerHeaderCell key={item.name} item={item} onDropServer={onDropServer} />)}
           </TableRow>
         </TableHead>
-        <TableBody>
+        <TableBody ref={bodyRef}>
           {rows.length === 0 ? (
             <TableRow>
-              <TableCell id="noResources" colSpan={serverNames.length + 1} sx={{ height: 40 }}>
+              <TableCell id="noResources" colSpan={columns} sx={{ height: 40 }}>
                 <Box sx={{ display: 'flex', alignItems: 'center', gap: 1 }}>
                   <NotInterestedIcon fontSize="small" color="disabled" />
                   <Message id="NoResources" />
                 </Box>
               </TableCell>
             </TableRow>
-          ) : (
-            visibleRows(rows, hidden, displayNameType).map(({ source, depth, label, collapsed }) => (
+          ) : (<>
+            <SpacerRow height={start * rowHeight} columns={columns} />
+            {drawn.slice(start, end).map(({ source, depth, label, collapsed }) => (
               <TreeRow
                 key={`${source.row}:${source.name}`}
                 row={source.row}
@@ -69,10 +77,21 @@ export function TreeGrid({
                 serverNames={serverNames}
                 onToggle={onToggle}
               />
-            ))
-          )}
+            ))}
+            <SpacerRow height={(drawn.length - end) * rowHeight} columns={columns} />
+          </>)}
         </TableBody>
       </Table>
     </TableContainer>
+  );
+}
+
+/** Stands for the rows not drawn above or below the window. */
+function SpacerRow({ height, columns }: { height: number; columns: number }) {
+  if (height <= 0) return null;
+  return (
+    <tr className="treeSpacer" aria-hidden style={{ height }}>
+      <td colSpan={columns} style={{ padding: 0, border: 0 }} />
+    </tr>
   );
 }

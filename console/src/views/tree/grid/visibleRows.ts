@@ -14,10 +14,15 @@ export type HiddenMap = Record<number, Record<string, boolean>>;
 
 export const isCollapsed = (hidden: HiddenMap, row: GlobalResourceRow) => hidden[row.row]?.[row.name] === true;
 
-export function visibleRows(rows: GlobalResourceRow[], hidden: HiddenMap, displayNameType: DisplayNameType, depth = 0): VisibleRow[] {
-  return rows.flatMap((row) => {
-    const collapsed = isCollapsed(hidden, row);
-    const own: VisibleRow = { source: row, depth, label: labelOf(row, displayNameType), collapsed };
-    return collapsed ? [own] : [own, ...visibleRows(row.children, hidden, displayNameType, depth + 1)];
-  });
+export function visibleRows(rows: GlobalResourceRow[], hidden: HiddenMap, displayNameType: DisplayNameType): VisibleRow[] {
+  const result: VisibleRow[] = [];
+  const walk = (list: GlobalResourceRow[], depth: number) => {
+    for (const row of list) {
+      const collapsed = isCollapsed(hidden, row);
+      result.push({ source: row, depth, label: labelOf(row, displayNameType), collapsed });
+      if (!collapsed) walk(row.children, depth + 1);
+    }
+  };
+  walk(rows, 0);
+  return result;
 }

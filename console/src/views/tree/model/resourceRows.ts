@@ -2,7 +2,7 @@
 // dependency, each row owned by the first server in column order that holds its root.
 import type { ResourceRecord, ServerRecord, StatusRecord } from '../../../core/api/types';
 import { rowStatus } from './rowStatus';
-import { lookupResource } from './statusIndex';
+import { lookupRemotePriority, lookupResource } from './statusIndex';
 import type { GlobalResourceRow, GroupMember, ResourceItem } from './types';
 
 type AllStatus = Record<string, StatusRecord>;
@@ -18,14 +18,13 @@ export function getRootResources(status: StatusRecord | undefined): ResourceReco
 
 /** The top-level groups of (server, tag) pairs, one per row. */
 export function getGlobalResourceRoots(servers: ServerRecord[], allStatus: AllStatus): GroupMember[][] {
-  const roots = new Map<string, string[]>();
-  for (const server of servers) roots.set(server.name, getRootResources(allStatus[server.name]).map((r) => r.tag));
-
+  // Roots already grouped with an earlier server's root; a server's own removals apply to later ones.
+  const taken = new Map<string, Set<string>>();
   const groups: GroupMember[][] = [];
   for (const server of servers) {
-    const own = roots.get(server.name) ?? [];
-    for (const tag of [...own]) {
-      if (!own.includes(tag)) continue;
+    const takenHere = new Set(taken.get(server.name));
+    const own = getRootResources(allStatus[server.name]).map((r) => r.tag).filter((tag) => !takenHere.has(tag));
+    for (const tag of own) {
       const root = findResource(allStatus, server.name, tag);
       const group: GroupMember[] = [{ server: server.name, tag }];
       let dropped = false;
@@ -40,8 +39,8 @@ export function getGlobalResourceRoots(servers: ServerRecord[], allStatus: AllSt
           break;
         } else {
           group.push({ server: remoteServer, tag: remoteTag });
-          const remoteRoots = roots.get(remoteServer);
-          if (remoteRoots) roots.set(remoteServer, remoteRoots.filter((t) => t !== remoteTag));
+          if (!taken.has(remoteServer)) taken.set(remoteServer, new Set());
+          taken.get(remoteServer)?.add(remoteTag);
         }
       }
       if (!dropped) groups.push(group);
@@ -52,14 +51,7 @@ export function getGlobalResourceRoots(servers: ServerRecord[], allStatus: AllSt
 
 /** The priority another server's equivalency gives this server's copy; 1 when none names it. */
 export function getRemotePriority(allStatus: AllStatus, server: string, tag: string): number {
-  for (const [other, status] of Object.entries(allStatus)) {
-    if (other === server) continue;
-    for (const resource of status.resources) {
-      const match = resource.equivalencies?.find((e) => e.remote_sys === server && e.remote_tag === tag);
-      if (match) return Number(match.remote_priority ?? 1);
-    }
-  }
-  return 1;
+  return lookupRemotePriority(allStatus, server, tag) ?? 1;
 }
 
 /** One cell per member; a member its server does not report becomes an "UNKNOWN" placeholder. */

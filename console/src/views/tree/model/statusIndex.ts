@@ -23,3 +23,28 @@ function indexOf(allStatus: AllStatus): Index {
 export function lookupResource(allStatus: AllStatus, server: string, tag: string): ResourceRecord | undefined {
   return indexOf(allStatus).get(server)?.get(tag);
 }
+
+const priorityCache = new WeakMap<AllStatus, Map<string, number>>();
+const memberKey = (server: string, tag: string) => `${server}\u0000${tag}`;
+
+/**
+ * The priority another server's equivalency gives (server, tag), the first one found in server
+ * and resource order; undefined when none names it.
+ */
+export function lookupRemotePriority(allStatus: AllStatus, server: string, tag: string): number | undefined {
+  let priorities = priorityCache.get(allStatus);
+  if (!priorities) {
+    priorities = new Map();
+    for (const [other, status] of Object.entries(allStatus)) {
+      for (const resource of status?.resources ?? []) {
+        for (const equivalency of resource.equivalencies ?? []) {
+          if (equivalency.remote_sys === other) continue;
+          const key = memberKey(equivalency.remote_sys ?? '', equivalency.remote_tag ?? '');
+          if (!priorities.has(key)) priorities.set(key, Number(equivalency.remote_priority ?? 1));
+        }
+      }
+    }
+    priorityCache.set(allStatus, priorities);
+  }
+  return priorities.get(memberKey(server, tag));
+}
