@@ -24,8 +24,8 @@ export function lookupResource(allStatus: AllStatus, server: string, tag: string
   return indexOf(allStatus).get(server)?.get(tag);
 }
 
-const priorityCache = new WeakMap<AllStatus, Map<string, number>>();
-const memberKey = (server: string, tag: string) => `${server}\u0000${tag}`;
+// Priorities other servers' equivalencies give, by the named server and then tag.
+const priorityCache = new WeakMap<AllStatus, Map<string, Map<string, number>>>();
 
 /**
  * The priority another server's equivalency gives (server, tag), the first one found in server
@@ -38,13 +38,19 @@ export function lookupRemotePriority(allStatus: AllStatus, server: string, tag: 
     for (const [other, status] of Object.entries(allStatus)) {
       for (const resource of status?.resources ?? []) {
         for (const equivalency of resource.equivalencies ?? []) {
-          if (equivalency.remote_sys === other) continue;
-          const key = memberKey(equivalency.remote_sys ?? '', equivalency.remote_tag ?? '');
-          if (!priorities.has(key)) priorities.set(key, Number(equivalency.remote_priority ?? 1));
+          const named = equivalency.remote_sys ?? '';
+          if (named === other) continue;
+          let byTag = priorities.get(named);
+          if (!byTag) {
+            byTag = new Map();
+            priorities.set(named, byTag);
+          }
+          const remoteTag = equivalency.remote_tag ?? '';
+          if (!byTag.has(remoteTag)) byTag.set(remoteTag, Number(equivalency.remote_priority ?? 1));
         }
       }
     }
     priorityCache.set(allStatus, priorities);
   }
-  return priorities.get(memberKey(server, tag));
+  return priorities.get(server)?.get(tag);
 }
