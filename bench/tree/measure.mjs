@@ -15,17 +15,22 @@ try {
   await page.locator('#signInButton').click();
   await page.waitForURL(/#\/resource\/tree$/, { timeout: 60000 });
   const landed = Date.now();
-  // First render: every hierarchy has its row and every server its column.
+  // First render: the grid draws only the rows near the view, so "every hierarchy is there" means
+  // rows drawn and a table body tall enough for all rows (about 38 px a row), every column present.
   await page.waitForFunction(
-    ([rows, servers]) => document.querySelectorAll('.firstCell').length >= rows
-      && document.querySelectorAll('.serverHeader').length === servers
-      && !document.querySelector('#signingInNotification'),
-    [hierarchies, nodes],
+    ([rowCount, servers]) => {
+      const body = document.querySelector('#resourceTree tbody');
+      return document.querySelectorAll('.firstCell').length > 0
+        && body && body.getBoundingClientRect().height >= rowCount * 38
+        && document.querySelectorAll('.serverHeader').length === servers
+        && !document.querySelector('#signingInNotification');
+    },
+    [hierarchies * depth, nodes],
     { timeout: 120000, polling: 100 },
   );
   const rendered = Date.now();
   const rows = await page.locator('.firstCell').count();
-  console.log(`grid of ${nodes} servers, ${hierarchies} hierarchies of depth ${depth} (${rows} rows drawn)`);
+  console.log(`grid of ${nodes} servers, ${hierarchies} hierarchies of depth ${depth} (${rows} rows drawn of ${hierarchies * depth})`);
   console.log(`  sign-in click to landing: ${landed - start} ms; to the full grid: ${rendered - start} ms (first render ${rendered - landed} ms after landing; goal under 1000)`);
 
   // A refresh that changes nothing: scripting time of the page while it runs.
@@ -48,9 +53,11 @@ try {
     const tasks = [];
     const observer = new PerformanceObserver((list) => tasks.push(...list.getEntries().map((e) => e.duration)));
     observer.observe({ type: 'longtask', buffered: false });
-    const step = window.innerHeight / 2;
-    for (let y = 0; y < document.body.scrollHeight; y += step) {
-      window.scrollTo(0, y);
+    // The grid scrolls inside its own container.
+    const grid = document.querySelector('#resourceTree');
+    const step = grid.clientHeight / 2;
+    for (let y = 0; y < grid.scrollHeight; y += step) {
+      grid.scrollTop = y;
       await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 16)));
     }
     observer.disconnect();
