@@ -1,5 +1,5 @@
 // Signs in once to a generated cluster and reports how long until every server is signed in.
-import { launchBrowser, startCluster } from '../../console/e2e/harness.mjs';
+import { fillSignInForm, launchBrowser, startCluster } from '../../console/e2e/harness.mjs';
 
 const nodes = Number(process.argv[2] ?? 16);
 const rounds = 5;
@@ -11,9 +11,7 @@ try {
   for (let round = 0; round < rounds; round++) {
     const context = await browser.newContext();
     const page = await context.newPage();
-    await page.goto(cluster.consoleUrl);
-    await page.locator('#username').fill('admin');
-    await page.locator('#password').fill('admin');
+    await fillSignInForm(page, cluster.consoleUrl, 'admin', 'admin');
     const start = Date.now();
     await page.locator('#signInButton').click();
     // The sign-in page moves on once every discovered server has finished signing in.

@@ -1,6 +1,6 @@
 // Measures the grid on a large generated cluster: first render after sign-in, the scripting cost
 // of a refresh that changes nothing, and the longest task while scrolling.
-import { launchBrowser, startCluster } from '../../console/e2e/harness.mjs';
+import { fillSignInForm, launchBrowser, startCluster } from '../../console/e2e/harness.mjs';
 
 const [nodes, hierarchies, depth] = process.argv.slice(2).map(Number);
 const cluster = await startCluster({ generate: { nodes, hierarchies, depth } });
@@ -8,9 +8,7 @@ const browser = await launchBrowser();
 try {
   const context = await browser.newContext({ viewport: { width: 1600, height: 1000 } });
   const page = await context.newPage();
-  await page.goto(cluster.consoleUrl);
-  await page.locator('#username').fill('admin');
-  await page.locator('#password').fill('admin');
+  await fillSignInForm(page, cluster.consoleUrl, 'admin', 'admin');
   const start = Date.now();
   await page.locator('#signInButton').click();
   await page.waitForURL(/#\/resource\/tree$/, { timeout: 60000 });

@@ -1,26 +1,14 @@
 // How the console reports servers that refuse their token, cannot be reached or have stopped.
-import { after, before, beforeEach, test } from 'node:test';
-import { expectServerStatus, expectSignInStatus, expectText, launchBrowser, requireBuilt, signIn, startCluster, story } from './harness.mjs';
+import { test } from 'node:test';
+import { expectServerStatus, expectSignInStatus, expectText, signIn, story, useCluster } from './harness.mjs';
 
-let cluster;
-let browser;
-
-before(async () => {
-  requireBuilt();
-  cluster = await startCluster();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await cluster?.stop();
-});
-beforeEach(() => cluster.control('POST', '/reset'));
+const env = useCluster();
 
 test('revoked tokens open the re-authentication dialog after the next call', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
     await page.locator('.serverHeader[data-server="node2"]').waitFor();
-    await cluster.control('POST', '/tokens/revoke', { node: 'node2' });
+    await env.cluster.control('POST', '/tokens/revoke', { node: 'node2' });
     await page.locator('#refreshButton').click();
 
     await page.locator('#reSignInServer-node2').waitFor({ timeout: 15000 });
@@ -33,10 +21,10 @@ test('revoked tokens open the re-authentication dialog after the next call', asy
 });
 
 test('a node taken down shows a connection error and its server becomes unknown', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
     await page.locator('.serverHeader[data-server="node2"]').waitFor();
-    await cluster.control('POST', '/nodes/node2/down');
+    await env.cluster.control('POST', '/nodes/node2/down');
     await page.locator('#refreshButton').click();
     await expectServerStatus(page, 'node2', 'Unknown');
     await page.locator('#errorNotification').waitFor();
@@ -46,10 +34,10 @@ test('a node taken down shows a connection error and its server becomes unknown'
 });
 
 test('a node whose cluster software is stopped becomes dead', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
     await expectServerStatus(page, 'node3', 'Alive');
-    await cluster.control('POST', '/nodes/node3/stop');
+    await env.cluster.control('POST', '/nodes/node3/stop');
     await page.locator('#refreshButton').click();
     await expectServerStatus(page, 'node3', 'Dead');
   });

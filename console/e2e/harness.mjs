@@ -5,6 +5,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before, beforeEach } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -169,12 +170,17 @@ export function requireBuilt() {
   }
 }
 
-/** Signs in from the sign-in form and waits for the landing page. */
-export async function signIn(page, consoleUrl, user, password, { keep = false } = {}) {
+/** Opens the sign-in page and fills the form, ready to submit. */
+export async function fillSignInForm(page, consoleUrl, user, password, { keep = false } = {}) {
   await page.goto(consoleUrl);
   await page.locator('#username').fill(user);
   await page.locator('#password').fill(password);
   if (keep) await page.locator('#keepSignIn').check();
+}
+
+/** Signs in from the sign-in form and waits for the landing page. */
+export async function signIn(page, consoleUrl, user, password, options) {
+  await fillSignInForm(page, consoleUrl, user, password, options);
   await page.locator('#signInButton').click();
   await page.waitForURL(/#\/resource\/tree$/, { timeout: 30000 });
 }
@@ -198,4 +204,23 @@ export async function expectServerStatus(page, server, status, timeout = 15000) 
 export async function expectSignInStatus(page, server, signedIn, timeout = 15000) {
   if (!page.url().endsWith('#/server/signin-status')) await page.locator('#navSignInStatus').click();
   await page.locator(`.signInStatusRow[data-server="${server}"][data-status="${signedIn}"]`).waitFor({ timeout });
+}
+
+/**
+ * One simulated cluster and one browser for a test file, reset to the scenario before each test.
+ * Returns an object whose `cluster` and `browser` are set once the file's tests start.
+ */
+export function useCluster(options = {}) {
+  const env = { cluster: undefined, browser: undefined };
+  before(async () => {
+    requireBuilt();
+    env.cluster = await startCluster(options);
+    env.browser = await launchBrowser();
+  });
+  after(async () => {
+    await env.browser?.close();
+    await env.cluster?.stop();
+  });
+  beforeEach(() => env.cluster.control('POST', '/reset'));
+  return env;
 }

@@ -1,22 +1,10 @@
 // Bringing resources in and out of service from the resource tree, watching the live output.
-import { after, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { expectText, launchBrowser, requireBuilt, signIn, startCluster, story } from './harness.mjs';
+import { expectText, signIn, story, useCluster } from './harness.mjs';
 
-let cluster;
-let browser;
-
-before(async () => {
-  requireBuilt();
-  // A slower stream, so the output can be seen growing.
-  cluster = await startCluster({ stepMs: 250 });
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await cluster?.stop();
-});
-beforeEach(() => cluster.control('POST', '/reset'));
+// A slower stream, so the output can be seen growing.
+const env = useCluster({ stepMs: 250 });
 
 const cell = (server, tag) => `.resourceCell[data-server="${server}"][data-tag="${tag}"]`;
 const outputLines = (page) => page.locator('#ContentEventMessage .progressLine').count();
@@ -31,8 +19,8 @@ async function openInService(page, server, tag) {
 }
 
 test('an administrator brings a standby hierarchy in service and watches it switch over', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
     await page.locator(`${cell('node2', 'app-web')}[data-state="OSU"]`).waitFor({ timeout: 30000 });
     await openInService(page, 'node2', 'app-web');
     assert.equal(await page.locator('#InService_BackButton').isDisabled(), true, 'Back is disabled when opened from a cell');
@@ -62,8 +50,8 @@ test('an administrator brings a standby hierarchy in service and watches it swit
 });
 
 test('a restore that fails on the node ends with the error alert and its output', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
     await openInService(page, 'node2', 'app-billing');
     await page.locator('#InService_ExecuteButton').click();
     await page.locator('#InService_4_DialogRESULTContent').waitFor({ timeout: 60000 });
@@ -75,8 +63,8 @@ test('a restore that fails on the node ends with the error alert and its output'
 });
 
 test('from a hierarchy row, In Service offers exactly the servers where it stands by', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
     await page.locator('.firstCell[data-tag="app-web"]').click({ button: 'right', timeout: 30000 });
     await page.locator('#InServiceMenuItem').click();
     // app-web stands by on node2 and node3: the dialog stays on Select with node2 chosen.
@@ -97,10 +85,10 @@ test('from a hierarchy row, In Service offers exactly the servers where it stand
 });
 
 test('a stream broken off by the node ends as a failure, never as a success', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
     await openInService(page, 'node2', 'app-web');
-    await cluster.control('POST', '/nodes/node2/break-stream', { after_lines: 2 });
+    await env.cluster.control('POST', '/nodes/node2/break-stream', { after_lines: 2 });
     await page.locator('#InService_ExecuteButton').click();
     await page.locator('#InService_4_DialogRESULTContent').waitFor({ timeout: 60000 });
     await expectText(page, '#actionResultError', 'Failed to bring app-web in service on node2.');
@@ -118,8 +106,8 @@ test('a stream broken off by the node ends as a failure, never as a success', as
 });
 
 test('an operator picks Out of Service from the operations menu: server, resources, confirm, back and cancel', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'operator', 'operator');
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'operator', 'operator');
     await page.locator(cell('node1', 'app-web')).waitFor({ timeout: 30000 });
     await page.locator('#operationMenuButton').click();
     await page.locator('#ResourceOutOfServiceMenuItem').click();

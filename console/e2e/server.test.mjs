@@ -1,24 +1,12 @@
 // Server pages: failover policies, communication paths, logs and the sign-in status.
-import { after, before, beforeEach, test } from 'node:test';
+import { beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { expectText, launchBrowser, requireBuilt, signIn, startCluster, story } from './harness.mjs';
+import { expectText, signIn, story, useCluster } from './harness.mjs';
 
-let cluster;
-let browser;
-
-before(async () => {
-  requireBuilt();
-  cluster = await startCluster();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await cluster?.stop();
-});
+const env = useCluster();
 beforeEach(async () => {
-  await cluster.control('POST', '/reset');
-  await cluster.control('DELETE', '/requests');
+  await env.cluster.control('DELETE', '/requests');
 });
 
 /** Moves to a console route without reloading the application. */
@@ -34,7 +22,7 @@ async function choose(page, fieldId, value) {
 }
 
 async function requests(node, method) {
-  return cluster.control('GET', `/requests?node=${node}&method=${method}`);
+  return env.cluster.control('GET', `/requests?node=${node}&method=${method}`);
 }
 
 async function openMenuEntry(page, entryId) {
@@ -43,8 +31,8 @@ async function openMenuEntry(page, entryId) {
 }
 
 test('changing one remote server\'s block-failover flag sends one PATCH naming only that flag', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin', { keep: true });
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin', { keep: true });
     await go(page, '/server/properties/node1');
     await expectText(page, '#shutdownStrategy', 'Switchover Resources');
     await openMenuEntry(page, 'editServerPropertiesMenuItem');
@@ -75,8 +63,8 @@ test('changing one remote server\'s block-failover flag sends one PATCH naming o
 });
 
 test('a path between node1 and node3 with the proposed priority exists in both directions', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
     await go(page, '/server/communicationpath');
     await page.locator('.pairTable[data-local="node1"][data-remote="node3"]').waitFor({ timeout: 30000 });
     await openMenuEntry(page, 'createCommPathMenuItem');
@@ -106,8 +94,8 @@ test('a path between node1 and node3 with the proposed priority exists in both d
 });
 
 test('deleting every path between node1 and node2 warns with the tags they share', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
     await go(page, '/server/communicationpath');
     await expectText(page, '#commPathSummaryTitle', 'Degraded', 30000);
     await openMenuEntry(page, 'deleteCommPathMenuItem');
@@ -133,11 +121,11 @@ test('deleting every path between node1 and node2 warns with the tags they share
 });
 
 test('adding a remote server as a user who is not administrator there is refused', async (t) => {
-  await story(t, browser, {}, async (page) => {
+  await story(t, env.browser, {}, async (page) => {
     // node3 is unreachable during the sign-in, so the console holds no token for it.
-    await cluster.control('POST', '/nodes/node3/down');
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
-    await cluster.control('POST', '/nodes/node3/up');
+    await env.cluster.control('POST', '/nodes/node3/down');
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
+    await env.cluster.control('POST', '/nodes/node3/up');
     await go(page, '/server/communicationpath');
     // The shell may offer a sign-in to the server it missed; decline it here.
     const offered = page.locator('.reSignInDialog[data-server="node3"]');
@@ -161,8 +149,8 @@ test('adding a remote server as a user who is not administrator there is refused
 });
 
 test('logs: 500 lines, a filter without match, and a saved file with CR LF', async (t) => {
-  await story(t, browser, { acceptDownloads: true }, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+  await story(t, env.browser, { acceptDownloads: true }, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
     await go(page, '/logs/node1');
     await expectText(page, '#logLines', 'started on node1', 30000);
 
@@ -187,9 +175,9 @@ test('logs: 500 lines, a filter without match, and a saved file with CR LF', asy
 });
 
 test('a revoked token shows "Unauthenticated" with a working "Sign in" button', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
-    await cluster.control('POST', '/tokens/revoke', { node: 'node2' });
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
+    await env.cluster.control('POST', '/tokens/revoke', { node: 'node2' });
     await go(page, '/logs/node2');
     const reSignIn = page.locator('.reSignInDialog[data-server="node2"]');
     await reSignIn.waitFor({ timeout: 30000 });

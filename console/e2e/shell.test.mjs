@@ -1,20 +1,9 @@
 // Language, theme and the offline banner of the console's frame.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { expectText, launchBrowser, requireBuilt, signIn, startCluster, story } from './harness.mjs';
+import { expectText, signIn, story, useCluster } from './harness.mjs';
 
-let cluster;
-let browser;
-
-before(async () => {
-  requireBuilt();
-  cluster = await startCluster();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await cluster?.stop();
-});
+const env = useCluster();
 
 const languages = [
   { locale: 'ja-JP', title: 'Quorvane にサインイン', button: 'サインイン' },
@@ -25,8 +14,8 @@ const languages = [
 
 for (const { locale, title, button } of languages) {
   test(`a browser in ${locale} shows its catalog`, async (t) => {
-    await story(t, browser, { locale }, async (page) => {
-      await page.goto(cluster.consoleUrl);
+    await story(t, env.browser, { locale }, async (page) => {
+      await page.goto(env.cluster.consoleUrl);
       await expectText(page, '#signInTitle', title);
       await expectText(page, '#signInButtonText', button);
     });
@@ -34,8 +23,8 @@ for (const { locale, title, button } of languages) {
 }
 
 test('the dark theme survives a reload', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin', { keep: true });
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin', { keep: true });
     const background = () => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
     const light = await background();
     await page.locator('#settingsButton').click();
@@ -52,8 +41,8 @@ test('the dark theme survives a reload', async (t) => {
 });
 
 test('going offline shows the banner until the network is back', async (t) => {
-  await story(t, browser, {}, async (page, context) => {
-    await signIn(page, cluster.consoleUrl, 'operator', 'operator');
+  await story(t, env.browser, {}, async (page, context) => {
+    await signIn(page, env.cluster.consoleUrl, 'operator', 'operator');
     await context.setOffline(true);
     await expectText(page, '#offlineNotification', 'Your network is unavailable. Please check your internet connection.');
     await context.setOffline(false);

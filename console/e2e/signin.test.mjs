@@ -1,26 +1,14 @@
 // Signing in once to the whole cluster, keeping the sign-in, and signing out.
-import { after, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { expectSignInStatus, expectText, launchBrowser, requireBuilt, signIn, startCluster, storage, story } from './harness.mjs';
+import { expectSignInStatus, expectText, signIn, storage, story, useCluster } from './harness.mjs';
 
 const NODES = ['node1', 'node2', 'node3'];
-let cluster;
-let browser;
-
-before(async () => {
-  requireBuilt();
-  cluster = await startCluster();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await cluster?.stop();
-});
-beforeEach(() => cluster.control('POST', '/reset'));
+const env = useCluster();
 
 test('one password signs in to all three servers', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
     for (const node of NODES) await page.locator(`.serverHeader[data-server="${node}"]`).waitFor();
     for (const node of NODES) {
       await expectSignInStatus(page, node, 'Authenticated');
@@ -33,8 +21,8 @@ test('one password signs in to all three servers', async (t) => {
 });
 
 test('a wrong password shows the authentication failure', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await page.goto(cluster.consoleUrl);
+  await story(t, env.browser, {}, async (page) => {
+    await page.goto(env.cluster.consoleUrl);
     await page.locator('#username').fill('admin');
     await page.locator('#password').fill('wrong');
     await page.locator('#signInButton').click();
@@ -44,8 +32,8 @@ test('a wrong password shows the authentication failure', async (t) => {
 });
 
 test('the sign-in button stays disabled until both fields are filled', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await page.goto(cluster.consoleUrl);
+  await story(t, env.browser, {}, async (page) => {
+    await page.goto(env.cluster.consoleUrl);
     const button = page.locator('#signInButton');
     assert.equal(await button.isDisabled(), true);
     await page.locator('#username').fill('admin');
@@ -56,8 +44,8 @@ test('the sign-in button stays disabled until both fields are filled', async (t)
 });
 
 test('"Keep me signed in" survives a reload, and sign-out removes every stored token', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin', { keep: true });
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin', { keep: true });
     for (const node of NODES) await page.locator(`.serverHeader[data-server="${node}"]`).waitFor();
     let stored = await storage(page);
     for (const node of NODES) assert.ok(JSON.parse(stored[node]).value, `token of ${node} is kept`);
@@ -79,8 +67,8 @@ test('"Keep me signed in" survives a reload, and sign-out removes every stored t
 });
 
 test('a user whose role differs between servers gets the warning mark', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'dbadmin', 'dbadmin');
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'dbadmin', 'dbadmin');
     await expectSignInStatus(page, 'node3', 'Authenticated');
     await expectText(page, '#permission-node1', 'Administrator');
     await expectText(page, '#permission-node2', 'Operator');

@@ -1,21 +1,9 @@
 // The resource hierarchy grid and its menus, as an administrator, an operator and a guest see them.
-import { after, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { expectText, launchBrowser, requireBuilt, signIn, startCluster, storage, story } from './harness.mjs';
+import { expectText, signIn, storage, story, useCluster } from './harness.mjs';
 
-let cluster;
-let browser;
-
-before(async () => {
-  requireBuilt();
-  cluster = await startCluster();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await cluster?.stop();
-});
-beforeEach(() => cluster.control('POST', '/reset'));
+const env = useCluster();
 
 const row = (tag) => `.firstCell[data-tag="${tag}"]`;
 const cell = (server, tag) => `.resourceCell[data-server="${server}"][data-tag="${tag}"]`;
@@ -40,8 +28,8 @@ async function menuEntries(page, selector, menuId) {
 const enabledOf = (entries) => Object.keys(entries).filter((id) => entries[id]);
 
 test('an administrator sees every hierarchy with its states, priorities and the roll-up', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
     await page.locator(cell('node1', 'app-web')).waitFor();
     assert.deepEqual(await headerOrder(page), ['node1', 'node2', 'node3']);
     // node1 and node2 each have a dead path between them; node3's paths are all alive.
@@ -83,8 +71,8 @@ test('an administrator sees every hierarchy with its states, priorities and the 
 });
 
 test('an operator may not change the configuration, and a dead server opens no menu', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'operator', 'operator');
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'operator', 'operator');
     await page.locator(cell('node1', 'app-web')).waitFor();
     assert.deepEqual(enabledOf(await menuEntries(page, header('node1'), 'serverContextMenu')),
       ['ViewLogsMenuItem', 'ServerPropertiesMenuItem']);
@@ -97,7 +85,7 @@ test('an operator may not change the configuration, and a dead server opens no m
     assert.deepEqual(enabledOf(await menuEntries(page, row('app-web'), 'globalResourceContextMenu')),
       ['InServiceMenuItem', 'OutOfServiceMenuItem', 'ResourcePropertiesMenuItem']);
 
-    await cluster.control('POST', '/nodes/node3/stop');
+    await env.cluster.control('POST', '/nodes/node3/stop');
     await page.locator('#refreshButton').click();
     await page.locator(`${header('node3')}[data-status="Dead"]`).waitFor({ timeout: 30000 });
     await page.locator(header('node3')).click({ button: 'right' });
@@ -107,8 +95,8 @@ test('an operator may not change the configuration, and a dead server opens no m
 });
 
 test('a guest may only look', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'guest', 'guest');
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'guest', 'guest');
     await page.locator(cell('node2', 'app-web')).waitFor();
     assert.deepEqual(enabledOf(await menuEntries(page, cell('node2', 'app-web'), 'resourceContextMenu')), ['ResourcePropertiesMenuItem']);
     assert.deepEqual(enabledOf(await menuEntries(page, row('app-web'), 'globalResourceContextMenu')), ['ResourcePropertiesMenuItem']);
@@ -120,8 +108,8 @@ test('a guest may only look', async (t) => {
 });
 
 test('dragging a server header reorders the columns, and the order survives a reload', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin', { keep: true });
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin', { keep: true });
     await page.locator(cell('node1', 'app-web')).waitFor();
     await page.locator(header('node3')).dragTo(page.locator(header('node1')));
     await page.waitForFunction(() => document.querySelector('.serverHeader')?.getAttribute('data-server') === 'node3');
@@ -137,20 +125,20 @@ test('dragging a server header reorders the columns, and the order survives a re
 });
 
 test('with auto-refresh on, an open dialog holds the refresh back until it closes', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
     await page.locator(cell('node1', 'app-web')).waitFor();
     await page.locator('#autoRefreshSwitch').check();
-    const statusCalls = async () => (await cluster.control('GET', '/requests?node=node1&method=GET'))
+    const statusCalls = async () => (await env.cluster.control('GET', '/requests?node=node1&method=GET'))
       .filter((r) => r.target.includes('/qdb/status')).length;
     // The first automatic refresh comes one interval (15 s) later.
-    await cluster.control('DELETE', '/requests');
+    await env.cluster.control('DELETE', '/requests');
     await waitUntil(async () => (await statusCalls()) > 0, 30000);
 
     await page.locator(cell('node2', 'app-web')).click({ button: 'right' });
     await page.locator('#InServiceMenuItem').click();
     await page.locator('[role="dialog"]').first().waitFor();
-    await cluster.control('DELETE', '/requests');
+    await env.cluster.control('DELETE', '/requests');
     await page.waitForTimeout(20000);
     assert.equal(await statusCalls(), 0);
 
@@ -161,8 +149,8 @@ test('with auto-refresh on, an open dialog holds the refresh back until it close
 });
 
 test('Out of Service from a row offers exactly the servers where the hierarchy is in service', async (t) => {
-  await story(t, browser, {}, async (page) => {
-    await signIn(page, cluster.consoleUrl, 'admin', 'admin');
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
     await page.locator(cell('node1', 'app-web')).waitFor();
     await page.locator(row('pgsql-main')).click({ button: 'right' });
     await page.locator('#OutOfServiceMenuItem').click();
