@@ -155,19 +155,19 @@ TEST_F(ModelTest, PathStates) {
 TEST_F(ModelTest, StatusViewReportsPeersDeadAndEquivalenciesOnlyWhereThereAreSome) {
     Health h(3);
     h[2].down = true;
-    auto status = statusView(c, h, 0, false);
+    auto status = nlohmann::json::parse(statusBody(c, h, 0, false));
     EXPECT_EQ(status["systems"][2]["state"], "DEAD");
     EXPECT_EQ(status["systems"][0]["state"], "ALIVE");
-    auto lonely = statusView(c, h, 2, true)["resources"][4];
+    auto lonely = nlohmann::json::parse(statusBody(c, h, 2, true))["resources"][4];
     ASSERT_EQ(lonely["tag"], "lonely");
     EXPECT_FALSE(lonely.contains("equivs"));
     EXPECT_FALSE(lonely.contains("kit_state"));
-    auto mirror = statusView(c, h, 1, true)["resources"][2];
+    auto mirror = nlohmann::json::parse(statusBody(c, h, 1, true))["resources"][2];
     EXPECT_EQ(mirror["kit_state"], "InSync");
     EXPECT_EQ(mirror["equivs"][0]["remote_sys"], "node1");
     EXPECT_EQ(mirror["equivs"][0]["local_pri"], 10);
     EXPECT_EQ(mirror["equivs"][0]["remote_pri"], 1);
-    EXPECT_FALSE(statusView(c, h, 1, false)["resources"][2].contains("kit_state"));
+    EXPECT_FALSE(nlohmann::json::parse(statusBody(c, h, 1, false))["resources"][2].contains("kit_state"));
 }
 
 TEST_F(ModelTest, EquivalentsMayCarryAnotherTagOnAnotherServer) {

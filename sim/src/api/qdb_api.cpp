@@ -43,7 +43,9 @@ void registerQdbRoutes(Router& router, Simulator& sim) {
     router.add("GET", "/api/qdb/status", Access::Guest, [&sim](Request& r) {
         bool kit = false;
         for (const auto& v : splitList(r.queryValues("extra"))) kit = kit || v == "kit_state";
-        return jsonResponse(200, statusView(sim.cluster(), sim.healthAll(), r.node, kit));
+        Response answer;
+        answer.body = statusBody(sim.cluster(), sim.healthAll(), r.node, kit);
+        return answer;
     });
     router.add("GET", "/api/qdb/net", Access::Guest, [&sim](Request& r) {
         return jsonResponse(200, networksView(sim.cluster(), sim.healthAll(), r.node));

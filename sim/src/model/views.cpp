@@ -1,5 +1,7 @@
 #include "model/views.hpp"
 
+#include "model/json_writer.hpp"
+
 #include <algorithm>
 #include <set>
 #include <unordered_map>
@@ -31,45 +33,74 @@ EquivIndex indexByKey(const Cluster& c) {
 
 }  // namespace
 
-static json equivsOf(const Cluster& c, const EquivIndex& index, std::size_t node, const ResourceInstance& r,
-                     bool longNames) {
+namespace {
+
+void writeEquivs(JsonWriter& w, const Cluster& c, const EquivIndex& index, std::size_t node,
+                 const ResourceInstance& r) {
+    auto found = index.find(r.key);
+    if (found == index.end() || found->second.size() < 2) return;
+    w.key("equivs").beginArray();
+    for (const auto& [other, eq] : found->second) {
+        if (other == node) continue;
+        w.beginObject()
+            .member("local_pri", r.priority)
+            .member("local_sys", c.nodes[node].name)
+            .member("local_tag", r.tag)
+            .member("remote_pri", eq->priority)
+            .member("remote_sys", c.nodes[other].name)
+            .member("remote_tag", eq->tag)
+            .member("type", "SHARED")
+            .endObject();
+    }
+    w.endArray();
+}
+
+}  // namespace
+
+// Written directly rather than through a document tree: on large clusters this answer is
+// megabytes long and asked for by every server on every refresh.
+std::string statusBody(const Cluster& c, const Health& h, std::size_t node, bool withKitState) {
+    const auto& n = c.nodes.at(node);
+    auto index = indexByKey(c);
+    JsonWriter w(512 * (n.resources.size() + 1));
+    w.beginObject().key("resources").beginArray();
+    for (const auto& r : n.resources) {
+        w.beginObject()
+            .member("app", r.app)
+            .key("children").strings(r.children);
+        writeEquivs(w, c, index, node, r);
+        w.member("id", r.id).member("info", r.info).member("initstate", r.initstate);
+        if (withKitState && r.kitState) w.member("kit_state", *r.kitState);
+        w.key("parents").strings(r.parents)
+            .member("reason", r.reason)
+            .member("state", r.state)
+            .member("switchback", r.switchback)
+            .member("sys", n.name)
+            .member("tag", r.tag)
+            .member("type", r.type)
+            .endObject();
+    }
+    w.endArray().key("systems").beginArray();
+    for (std::size_t i = 0; i < c.nodes.size(); ++i) {
+        bool alive = i == node || h.at(i).alive();
+        w.beginObject().member("name", c.nodes[i].name).member("state", alive ? "ALIVE" : "DEAD").endObject();
+    }
+    w.endArray().endObject();
+    return w.take();
+}
+
+// The equivalencies of one resource as GET /resource/{tag} reports them.
+static json resourceEquivs(const Cluster& c, const EquivIndex& index, std::size_t node, const ResourceInstance& r) {
     json list = json::array();
     auto found = index.find(r.key);
     if (found == index.end()) return list;
     for (const auto& [other, eq] : found->second) {
         if (other == node) continue;
-        json e = {{"local_sys", c.nodes[node].name}, {"local_tag", r.tag},
-                  {"remote_sys", c.nodes[other].name}, {"remote_tag", eq->tag}};
-        if (longNames) {
-            e["local_priority"] = r.priority;
-            e["remote_priority"] = eq->priority;
-        } else {
-            e["local_pri"] = r.priority;
-            e["remote_pri"] = eq->priority;
-            e["type"] = "SHARED";
-        }
-        list.push_back(std::move(e));
+        list.push_back({{"local_sys", c.nodes[node].name}, {"local_tag", r.tag},
+                        {"remote_sys", c.nodes[other].name}, {"remote_tag", eq->tag},
+                        {"local_priority", r.priority}, {"remote_priority", eq->priority}});
     }
     return list;
-}
-
-json statusView(const Cluster& c, const Health& h, std::size_t node, bool withKitState) {
-    json resources = json::array();
-    const auto& n = c.nodes.at(node);
-    auto index = indexByKey(c);
-    for (const auto& r : n.resources) {
-        json j = {{"app", r.app},           {"type", r.type},
-                  {"tag", r.tag},           {"id", r.id},
-                  {"state", r.state},       {"initstate", r.initstate},
-                  {"reason", r.reason},     {"switchback", r.switchback},
-                  {"parents", r.parents},   {"children", r.children},
-                  {"sys", n.name},          {"info", r.info}};
-        auto eq = equivsOf(c, index, node, r, false);
-        if (!eq.empty()) j["equivs"] = std::move(eq);
-        if (withKitState && r.kitState) j["kit_state"] = *r.kitState;
-        resources.push_back(std::move(j));
-    }
-    return {{"systems", systemsView(c, h, node)}, {"resources", std::move(resources)}};
 }
 
 std::string pathState(const Cluster& c, const Health& h, std::size_t node, const CommPath& p) {
@@ -107,7 +138,7 @@ json resourceView(const Cluster& c, std::size_t node, const ResourceInstance& r,
               {"sys", c.nodes.at(node).name},
               {"info", r.info},
               {"dependencies", {{"parents", r.parents}, {"children", r.children}}},
-              {"equivalencies", equivsOf(c, indexByKey(c), node, r, true)}};
+              {"equivalencies", resourceEquivs(c, indexByKey(c), node, r)}};
     if (withKitProperties) {
         json props = r.kitProperties.is_object() ? r.kitProperties : json::object();
         if (r.kitState) props["kit_state"] = *r.kitState;

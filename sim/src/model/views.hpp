@@ -13,7 +13,8 @@ namespace qvsim {
 using Health = std::vector<NodeHealth>;
 
 nlohmann::json systemsView(const Cluster& c, const Health& h, std::size_t node);
-nlohmann::json statusView(const Cluster& c, const Health& h, std::size_t node, bool withKitState);
+// The body of GET /qdb/status as the node answers it.
+std::string statusBody(const Cluster& c, const Health& h, std::size_t node, bool withKitState);
 nlohmann::json pathView(const Cluster& c, const Health& h, std::size_t node, const CommPath& p);
 nlohmann::json networksView(const Cluster& c, const Health& h, std::size_t node);
 nlohmann::json resourceView(const Cluster& c, std::size_t node, const ResourceInstance& r,
