@@ -2,12 +2,30 @@
 // of a refresh that changes nothing, and the longest task while scrolling.
 import { fillSignInForm, launchBrowser, startCluster } from '../../console/e2e/harness.mjs';
 
+/** Counts the page's requests to the nodes; quiet() waits until none ran for a second. */
+function watchConsoleRequests(page) {
+  let running = 0;
+  let lastChange = Date.now();
+  const isNodeCall = (request) => request.url().includes('/qvapi/');
+  page.on('request', (request) => { if (isNodeCall(request)) { running += 1; lastChange = Date.now(); } });
+  const finished = (request) => { if (isNodeCall(request)) { running -= 1; lastChange = Date.now(); } };
+  page.on('requestfinished', finished);
+  page.on('requestfailed', finished);
+  return {
+    async quiet() {
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      while (running > 0 || Date.now() - lastChange < 1000) await new Promise((resolve) => setTimeout(resolve, 50));
+    },
+  };
+}
+
 const [nodes, hierarchies, depth] = process.argv.slice(2).map(Number);
 const cluster = await startCluster({ generate: { nodes, hierarchies, depth } });
 const browser = await launchBrowser();
 try {
   const context = await browser.newContext({ viewport: { width: 1600, height: 1000 } });
   const page = await context.newPage();
+  const network = watchConsoleRequests(page);
   await fillSignInForm(page, cluster.consoleUrl, 'admin', 'admin');
   const start = Date.now();
   await page.locator('#signInButton').click();
@@ -31,18 +49,21 @@ try {
   console.log(`grid of ${nodes} servers, ${hierarchies} hierarchies of depth ${depth} (${rows} rows drawn of ${hierarchies * depth})`);
   console.log(`  sign-in click to landing: ${landed - start} ms; to the full grid: ${rendered - start} ms (first render ${rendered - landed} ms after landing; goal under 1000)`);
 
-  // A refresh that changes nothing: scripting time of the page while it runs.
+  // Everything the sign-in started has arrived before the page counts as settled.
+  await network.quiet();
+  const settled = Date.now();
+  console.log(`  settled (no request for 1 s) ${settled - start - 1000} ms after the click`);
+
+  // A refresh that changes nothing: scripting time of the page while it runs. The end is seen
+  // from the network, not by polling the page, so that the measurement adds no script of its own.
   const cdp = await context.newCDPSession(page);
   await cdp.send('Performance.enable');
   const scriptTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ScriptDuration').value;
   const refreshes = [];
   for (let i = 0; i < 3; i++) {
-    await page.waitForTimeout(1000);
     const before = await scriptTime();
-    await page.locator('#refreshButton').click();
-    await page.locator('#loadingProgress').waitFor({ state: 'attached', timeout: 10000 }).catch(() => {});
-    await page.locator('#loadingProgress').waitFor({ state: 'detached', timeout: 60000 });
-    await page.waitForTimeout(500);
+    await page.locator('#refreshButton').dispatchEvent('click');
+    await network.quiet();
     refreshes.push(Math.round((await scriptTime() - before) * 1000));
   }
 

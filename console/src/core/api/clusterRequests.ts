@@ -2,12 +2,23 @@
 import { createClient } from './client';
 import { normaliseStatus } from './normalise';
 import { encodeTag, encodedQuery, withQuery } from './query';
+import { statusChannel } from './status/statusChannel';
 import type { CommPath, StatusRecord } from './types';
 
+/**
+ * A server's status. Where the browser has workers the answer is read and parsed off the page's
+ * thread, and an answer equal to the last one gives back the same record object, so that an
+ * unchanged cluster changes nothing in the store.
+ */
 export async function getStatus(node: string, options: { token?: string; kitState?: boolean } = {}): Promise<StatusRecord> {
-  const path = options.kitState ? '/qdb/status?extra=kit_state' : '/qdb/status';
+  const kitState = options.kitState === true;
+  const path = kitState ? '/qdb/status?extra=kit_state' : '/qdb/status';
+  const channel = statusChannel();
+  if (channel) {
+    return (await createClient(node, { token: options.token, adapter: channel.adapter(node, kitState) }).get(path)).data;
+  }
   const answer = await createClient(node, { token: options.token }).get(path);
-  return normaliseStatus(answer.data, options.kitState === true);
+  return normaliseStatus(answer.data, kitState);
 }
 
 export async function getNetworks(node: string): Promise<CommPath[]> {

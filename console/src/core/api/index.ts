@@ -5,6 +5,7 @@ export * from './resourceRequests';
 export * from './templateRequests';
 export * from './errors';
 export { abortAllRequests, resetCancellation } from './cancellation';
+export { forgetStatusAnswers } from './status/statusChannel';
 export { installSessionHooks } from './session';
 export { encodeTag } from './query';
 export type * from './types';

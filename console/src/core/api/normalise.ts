@@ -28,7 +28,8 @@ export function normaliseResource(raw: NodeResource, withKitState: boolean): Res
   if (Array.isArray(raw.equivs)) {
     record.equivalencies = (raw.equivs as Record<string, unknown>[]).map(normaliseEquivalency);
   }
-  if (withKitState) record.kit_state = raw.kit_state as string;
+  // Absent, not undefined, when the node reports none: both query forms then give equal records.
+  if (withKitState && raw.kit_state !== undefined) record.kit_state = raw.kit_state as string;
   return record;
 }
 

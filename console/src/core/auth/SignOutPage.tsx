@@ -5,6 +5,7 @@ import Typography from '@mui/material/Typography';
 import { useEffect, useRef } from 'react';
 import { useNavigate } from 'react-router-dom';
 import { abortAllRequests, resetCancellation } from '../api/cancellation';
+import { forgetStatusAnswers } from '../api/status/statusChannel';
 import { Message } from '../i18n/Message';
 import { setSignOut } from '../shell/uiSlice';
 import { removeItem } from '../storage/browserStorage';
@@ -31,6 +32,7 @@ export function SignOutPage() {
         await dispatch(signOut(Object.keys(store.getState().user.credentials)));
         removeItem(KEEP_SIGN_IN);
         dispatch(initializeStore());
+        forgetStatusAnswers();
         await new Promise((resolve) => setTimeout(resolve, SIGN_OUT_WAIT_MS));
       } finally {
         resetCancellation();

@@ -6,6 +6,7 @@ import {
   addOnlySystemNameFirst, clearEditServerProperties, clearStatus, setActionStatus, setEditServerProperties,
   setEditServerPropertiesInputValue, setProgressEvent,
 } from './qvActions';
+import { equal, identical, replaceMap, setIfChanged } from './keepUnchanged';
 import * as thunks from './qvThunks';
 
 export interface ResourceActionsState {
@@ -115,25 +116,28 @@ const qvSlice = createSlice({
         const server = result.system.name;
         appendSystemNames(state, result.status.systems.map((record) => record.name));
         state.allStatus[server] = result.status;
-        state.allCommpaths[server] = result.commpaths ?? [];
+        setIfChanged(state.allCommpaths, server, result.commpaths ?? []);
       })
       .addCase(thunks.fetchOneNodeStatusExtra.fulfilled, (state, action) => {
         if (action.payload) state.allStatus[action.payload.system.name] = action.payload.status;
       })
       .addCase(thunks.fetchAllStatus.fulfilled, (state, action) => {
         const { entries, names, clearOrder } = action.payload;
-        state.allStatus = {};
-        state.allCommpaths = {};
+        const allStatus: QvState['allStatus'] = {};
+        const allCommpaths: QvState['allCommpaths'] = {};
         for (const entry of entries) {
-          state.allStatus[entry.system.name] = entry.status;
-          if (entry.commpaths) state.allCommpaths[entry.system.name] = entry.commpaths;
+          allStatus[entry.system.name] = entry.status;
+          if (entry.commpaths) allCommpaths[entry.system.name] = entry.commpaths;
         }
-        state.systems = names.map((name) => ({ name }));
+        replaceMap(state, 'allStatus', allStatus, identical);
+        replaceMap(state, 'allCommpaths', allCommpaths, equal);
+        setIfChanged(state, 'systems', names.map((name) => ({ name })));
         if (clearOrder) state.systemOrder = [];
       })
       .addCase(thunks.fetchAllStatusExtra.fulfilled, (state, action) => {
-        state.allStatus = {};
-        for (const entry of action.payload) state.allStatus[entry.system.name] = entry.status;
+        const allStatus: QvState['allStatus'] = {};
+        for (const entry of action.payload) allStatus[entry.system.name] = entry.status;
+        replaceMap(state, 'allStatus', allStatus, identical);
       })
       .addCase(thunks.fetchLogs.fulfilled, (state, action) => {
         state.allLogs[action.meta.arg.server] = action.payload;

@@ -1,0 +1,24 @@
+// Messages between the page and the status worker, which fetches and parses /qdb/status
+// answers off the page's thread and tells the page when an answer is unchanged.
+import type { StatusRecord } from '../types';
+
+export interface FetchStatusMessage {
+  kind: 'fetch';
+  id: number;
+  server: string;
+  url: string;
+  headers: Record<string, string>;
+  kitState: boolean;
+  /** Parse even when the text equals the last one (the page no longer holds that record). */
+  fresh?: boolean;
+}
+
+export type ToWorker = FetchStatusMessage | { kind: 'abort'; id: number } | { kind: 'forget' };
+
+export type FromWorker =
+  /** A new picture for the server, numbered so that later identical answers can refer to it. */
+  | { kind: 'record'; id: number; server: string; seq: number; record: StatusRecord }
+  /** The answer is the picture already sent under seq. */
+  | { kind: 'same'; id: number; server: string; seq: number }
+  | { kind: 'http-error'; id: number; status: number; statusText: string; body: string; headers: Record<string, string> }
+  | { kind: 'network-error'; id: number; message: string };

@@ -1,0 +1,71 @@
+// The status worker's logic, apart from the worker global so that it can be tested in-thread.
+import { normaliseStatus } from '../normalise';
+import type { FromWorker, ToWorker } from './protocol';
+
+interface LastAnswer {
+  text: string;
+  kitState: boolean;
+  seq: number;
+}
+
+/** Whether two answers with the same text normalise to the same record. */
+function sameShape(last: LastAnswer, text: string, kitState: boolean): boolean {
+  // Kit states are the only member the two query forms normalise differently.
+  return last.kitState === kitState || !text.includes('"kit_state"');
+}
+
+function parsed(text: string): unknown {
+  try {
+    return JSON.parse(text);
+  } catch {
+    return text; // not JSON: normalised to an empty picture, as the plain request layer does
+  }
+}
+
+export function createStatusFetcher(fetchImpl: typeof fetch, post: (message: FromWorker) => void) {
+  const last = new Map<string, LastAnswer>();
+  const running = new Map<number, AbortController>();
+  let seq = 0;
+
+  async function fetchStatus(message: Extract<ToWorker, { kind: 'fetch' }>) {
+    const { id, server, url, headers, kitState, fresh } = message;
+    const controller = new AbortController();
+    running.set(id, controller);
+    try {
+      const response = await fetchImpl(url, { headers, signal: controller.signal });
+      const text = await response.text();
+      if (!response.ok) {
+        const answerHeaders: Record<string, string> = {};
+        response.headers.forEach((value, name) => { answerHeaders[name] = value; });
+        post({ kind: 'http-error', id, status: response.status, statusText: response.statusText, body: text, headers: answerHeaders });
+        return;
+      }
+      const previous = last.get(server);
+      if (!fresh && previous && previous.text === text && sameShape(previous, text, kitState)) {
+        post({ kind: 'same', id, server, seq: previous.seq });
+        return;
+      }
+      seq += 1;
+      last.set(server, { text, kitState, seq });
+      post({ kind: 'record', id, server, seq, record: normaliseStatus(parsed(text), kitState) });
+    } catch (failure) {
+      if (controller.signal.aborted) return; // the page has already settled the request
+      post({ kind: 'network-error', id, message: failure instanceof Error ? failure.message : String(failure) });
+    } finally {
+      running.delete(id);
+    }
+  }
+
+  return (message: ToWorker): Promise<void> | void => {
+    switch (message.kind) {
+      case 'fetch':
+        return fetchStatus(message);
+      case 'abort':
+        running.get(message.id)?.abort();
+        return undefined;
+      case 'forget':
+        last.clear();
+        return undefined;
+    }
+  };
+}
