@@ -138,3 +138,49 @@ describe('store reset and guards', () => {
     expect(store.getState().ark.loading).toBe(0);
   });
 });
+
+describe('refreshes that change little', () => {
+  const status = (state: string) => ({ systems: [{ name: 'a', state: 'ALIVE' }, { name: 'b', state: 'ALIVE' }], resources: [{ tag: 't', state, dependencies: { parents: [], children: [] } }] });
+  const paths = () => [{ sys: 'b', state: 'ALIVE', local_ip: '10.0.0.1' }];
+  const walk = (store: ReturnType<typeof createAppStore>, entries: { name: string; status: object; commpaths?: object[] }[], extra = false) =>
+    store.dispatch({
+      type: extra ? 'qv/fetchAllStatusExtra/fulfilled' : fetchAllStatus.fulfilled.type,
+      payload: extra
+        ? entries.map((e) => ({ system: { name: e.name }, status: e.status }))
+        : { entries: entries.map((e) => ({ system: { name: e.name }, status: e.status, commpaths: e.commpaths })), names: ['a', 'b'], clearOrder: false },
+      meta: { arg: 'a' },
+    });
+
+  it('keeps every part whose content stays, and replaces only what changed', () => {
+    const store = createAppStore();
+    const a = status('ISP');
+    const b = status('OSU');
+    walk(store, [{ name: 'a', status: a, commpaths: paths() }, { name: 'b', status: b, commpaths: paths() }]);
+    const before = store.getState().qv;
+    walk(store, [{ name: 'a', status: a, commpaths: paths() }, { name: 'b', status: b, commpaths: paths() }]);
+    walk(store, [{ name: 'a', status: a }, { name: 'b', status: b }], true);
+    const after = store.getState().qv;
+    expect(after.allStatus).toBe(before.allStatus);
+    expect(after.allCommpaths).toBe(before.allCommpaths);
+    expect(after.systems).toBe(before.systems);
+
+    const changed = status('OSF');
+    walk(store, [{ name: 'a', status: a, commpaths: paths() }, { name: 'b', status: changed, commpaths: paths() }]);
+    const next = store.getState().qv;
+    expect(next.allStatus).not.toBe(before.allStatus);
+    expect(next.allStatus.a).toBe(before.allStatus.a);
+    expect(next.allStatus.b.resources[0].state).toBe('OSF');
+  });
+
+  it('follows the order of the walk and drops servers it no longer reached', () => {
+    const store = createAppStore();
+    const a = status('ISP');
+    const b = status('OSU');
+    walk(store, [{ name: 'a', status: a }, { name: 'b', status: b }]);
+    walk(store, [{ name: 'b', status: b }, { name: 'a', status: a }]);
+    expect(Object.keys(store.getState().qv.allStatus)).toEqual(['b', 'a']);
+    walk(store, [{ name: 'a', status: a }]);
+    expect(Object.keys(store.getState().qv.allStatus)).toEqual(['a']);
+    expect(store.getState().qv.allCommpaths).toEqual({});
+  });
+});
