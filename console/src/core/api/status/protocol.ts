@@ -1,7 +1,5 @@
 // Messages between the page and the status worker, which fetches and parses /qdb/status
 // answers off the page's thread and tells the page when an answer is unchanged.
-import type { StatusRecord } from '../types';
-
 export interface FetchStatusMessage {
   kind: 'fetch';
   id: number;
@@ -16,8 +14,11 @@ export interface FetchStatusMessage {
 export type ToWorker = FetchStatusMessage | { kind: 'abort'; id: number } | { kind: 'forget' };
 
 export type FromWorker =
-  /** A new picture for the server, numbered so that later identical answers can refer to it. */
-  | { kind: 'record'; id: number; server: string; seq: number; record: StatusRecord }
+  /**
+   * A new picture for the server as JSON text (a string crosses threads and parses faster than a
+   * cloned object tree), numbered so that later identical answers can refer to it.
+   */
+  | { kind: 'record'; id: number; server: string; seq: number; json: string }
   /** The answer is the picture already sent under seq. */
   | { kind: 'same'; id: number; server: string; seq: number }
   | { kind: 'http-error'; id: number; status: number; statusText: string; body: string; headers: Record<string, string> }

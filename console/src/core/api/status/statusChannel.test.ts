@@ -75,7 +75,7 @@ describe('status channel', () => {
     const { get, refused } = setUp(() => answer);
     await expect(get()).rejects.toThrow(message);
     await new Promise((resolve) => setTimeout(resolve, 5));
-    expect(refused).toEqual(answer.status === 401 ? ['n1'] : []);
+    expect(refused).toEqual('status' in answer && answer.status === 401 ? ['n1'] : []);
   });
 
   it('keeps the status code of a node error', async () => {

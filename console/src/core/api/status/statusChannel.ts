@@ -46,6 +46,18 @@ async function inThread(config: InternalAxiosRequestConfig, kitState: boolean): 
   return { ...response, data: normaliseStatus(body, kitState) };
 }
 
+/**
+ * Freezes a parsed record throughout. The store freezes what it is given anyway, but walks it far
+ * more slowly; a frozen record it takes as it is.
+ */
+export function deepFreeze<T>(value: T): T {
+  if (value !== null && typeof value === 'object' && !Object.isFrozen(value)) {
+    for (const member of Object.values(value)) deepFreeze(member);
+    Object.freeze(value);
+  }
+  return value;
+}
+
 function safeParse(text: string): unknown {
   try {
     return JSON.parse(text);
@@ -64,13 +76,17 @@ export function createStatusChannel(port: WorkerPort): StatusChannel {
     ({ data: record, status: 200, statusText: 'OK', headers: new AxiosHeaders(), config: entry.config });
 
   port.onmessage = ({ data: message }) => {
-    if (message.kind === 'record') held.set(message.server, { seq: message.seq, record: message.record });
+    let record: StatusRecord | undefined;
+    if (message.kind === 'record') {
+      record = deepFreeze(JSON.parse(message.json) as StatusRecord);
+      held.set(message.server, { seq: message.seq, record });
+    }
     const entry = pending.get(message.id);
     if (!entry) return;
     switch (message.kind) {
       case 'record':
         pending.delete(message.id);
-        entry.resolve(ok(entry, message.record));
+        entry.resolve(ok(entry, record as StatusRecord));
         return;
       case 'same': {
         const kept = held.get(message.server);

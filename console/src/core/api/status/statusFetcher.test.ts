@@ -32,7 +32,7 @@ describe('status worker', () => {
     const worker = setUp([plain, plain, plain]);
     const first = await worker.ask('n1', false);
     expect(first).toMatchObject({ kind: 'record', server: 'n1', seq: 1 });
-    expect(first.kind === 'record' && first.record.resources[0]).toMatchObject({ tag: 'ip', application: 'comm', resource: 'ip' });
+    expect(first.kind === 'record' && JSON.parse(first.json).resources[0]).toMatchObject({ tag: 'ip', application: 'comm', resource: 'ip' });
     expect(await worker.ask('n1', false)).toMatchObject({ kind: 'same', seq: 1 });
     // The other query form normalises the same text to an equal record when it names no kit state.
     expect(await worker.ask('n1', true)).toMatchObject({ kind: 'same', seq: 1 });
@@ -66,7 +66,7 @@ describe('status worker', () => {
   it('turns an answer that is not JSON into an empty picture', async () => {
     const worker = setUp(['<html>proxy page</html>']);
     const answer = await worker.ask('n1', false);
-    expect(answer.kind === 'record' && answer.record).toEqual({ systems: [], resources: [] });
+    expect(answer.kind === 'record' && JSON.parse(answer.json)).toEqual({ systems: [], resources: [] });
   });
 
   it('posts nothing for a request the page aborted', async () => {

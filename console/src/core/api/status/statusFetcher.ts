@@ -47,7 +47,7 @@ export function createStatusFetcher(fetchImpl: typeof fetch, post: (message: Fro
       }
       seq += 1;
       last.set(server, { text, kitState, seq });
-      post({ kind: 'record', id, server, seq, record: normaliseStatus(parsed(text), kitState) });
+      post({ kind: 'record', id, server, seq, json: JSON.stringify(normaliseStatus(parsed(text), kitState)) });
     } catch (failure) {
       if (controller.signal.aborted) return; // the page has already settled the request
       post({ kind: 'network-error', id, message: failure instanceof Error ? failure.message : String(failure) });

@@ -9,10 +9,12 @@ import TableContainer from '@mui/material/TableContainer';
 import TableHead from '@mui/material/TableHead';
 import TableRow from '@mui/material/TableRow';
 import NotInterestedIcon from '@mui/icons-material/NotInterested';
+import type { CSSObject, Theme } from '@mui/material/styles';
 import { useMemo, useRef, type MouseEvent } from 'react';
 import { Message } from '../../../core/i18n/Message';
 import type { DisplayNameType } from '../../../core/shell/uiSlice';
 import type { GlobalResourceRow, RollupStatus, ServerHeaderItem } from '../model/types';
+import { bodyStyles } from './bodyStyles';
 import { RollupCell } from './RollupCell';
 import { ServerHeaderCell } from './ServerHeaderCell';
 import { TreeRow } from './TreeRow';
@@ -44,7 +46,7 @@ export function TreeGrid({
       onContextMenu={onCellContextMenu}
       sx={{ maxHeight: 'calc(100vh - 170px)', border: (theme) => `1px solid ${theme.console.tableBorder}`, borderRadius: 1 }}
     >
-      <Table stickyHeader size="small" sx={{ '& td, & th': { borderRight: (theme) => `1px solid ${theme.palette.divider}` } }}>
+      <Table stickyHeader size="small" sx={tableStyles}>
         <TableHead>
           <TableRow>
             <RollupCell status={rollup} />
@@ -85,6 +87,8 @@ export function TreeGrid({
     </TableContainer>
   );
 }
+
+const tableStyles = (theme: Theme): CSSObject => ({ '& th': { borderRight: `1px solid ${theme.palette.divider}` }, ...bodyStyles(theme) });
 
 /** Stands for the rows not drawn above or below the window. */
 function SpacerRow({ height, columns }: { height: number; columns: number }) {

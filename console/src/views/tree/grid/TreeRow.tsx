@@ -1,6 +1,5 @@
 // One hierarchy row: its first cell and one cell per server column. Redrawn only when its own
 // inputs change by deep comparison.
-import TableRow from '@mui/material/TableRow';
 import isEqual from 'lodash/isEqual';
 import { memo } from 'react';
 import type { ResourceItem, RowStatus } from '../model/types';
@@ -22,7 +21,7 @@ export interface TreeRowProps {
 
 function TreeRowView({ row, tag, label, status, depth, hasChildren, collapsed, resources, serverNames, onToggle }: TreeRowProps) {
   return (
-    <TableRow className="treeRow" data-row={row} data-tag={tag} data-depth={depth}>
+    <tr className="treeRow" data-row={row} data-tag={tag} data-depth={depth}>
       <FirstCell
         tag={tag}
         label={label}
@@ -34,7 +33,7 @@ function TreeRowView({ row, tag, label, status, depth, hasChildren, collapsed, r
       />
       {serverNames.map((server) =>
         resources[server] ? <ResourceCell key={server} item={resources[server]} /> : <EmptyCell key={server} />)}
-    </TableRow>
+    </tr>
   );
 }
 

@@ -1,56 +1,68 @@
-// Resources by server and tag, built once per cluster picture (the store never mutates one).
+// Resources by server and tag, and the priorities other servers give them. Indexed per status
+// record (the store never mutates one), so a new picture from one server re-indexes only that
+// server's record.
 import type { ResourceRecord, StatusRecord } from '../../../core/api/types';
 
 type AllStatus = Record<string, StatusRecord>;
-type Index = Map<string, Map<string, ResourceRecord>>;
 
-const cache = new WeakMap<AllStatus, Index>();
+const byTagCache = new WeakMap<StatusRecord, Map<string, ResourceRecord>>();
 
-function indexOf(allStatus: AllStatus): Index {
-  let index = cache.get(allStatus);
-  if (!index) {
-    index = new Map();
-    for (const [server, status] of Object.entries(allStatus)) {
-      const byTag = new Map<string, ResourceRecord>();
-      for (const resource of status?.resources ?? []) if (!byTag.has(resource.tag)) byTag.set(resource.tag, resource);
-      index.set(server, byTag);
-    }
-    cache.set(allStatus, index);
+function resourcesByTag(status: StatusRecord): Map<string, ResourceRecord> {
+  let byTag = byTagCache.get(status);
+  if (!byTag) {
+    byTag = new Map();
+    for (const resource of status.resources ?? []) if (!byTag.has(resource.tag)) byTag.set(resource.tag, resource);
+    byTagCache.set(status, byTag);
   }
-  return index;
+  return byTag;
 }
 
 export function lookupResource(allStatus: AllStatus, server: string, tag: string): ResourceRecord | undefined {
-  return indexOf(allStatus).get(server)?.get(tag);
+  const status = allStatus[server];
+  return status ? resourcesByTag(status).get(tag) : undefined;
 }
 
-// Priorities other servers' equivalencies give, by the named server and then tag.
-const priorityCache = new WeakMap<AllStatus, Map<string, Map<string, number>>>();
+// What one reporter's equivalencies say: named server → its tag → priority, first mention first.
+const namedCache = new WeakMap<StatusRecord, Map<string, Map<string, number>>>();
+
+function prioritiesNamedBy(reporter: string, status: StatusRecord): Map<string, Map<string, number>> {
+  let named = namedCache.get(status);
+  if (!named) {
+    named = new Map();
+    for (const resource of status.resources ?? []) {
+      for (const equivalency of resource.equivalencies ?? []) {
+        const server = equivalency.remote_sys ?? '';
+        if (server === reporter) continue;
+        let byTag = named.get(server);
+        if (!byTag) {
+          byTag = new Map();
+          named.set(server, byTag);
+        }
+        const remoteTag = equivalency.remote_tag ?? '';
+        if (!byTag.has(remoteTag)) byTag.set(remoteTag, Number(equivalency.remote_priority ?? 1));
+      }
+    }
+    namedCache.set(status, named);
+  }
+  return named;
+}
+
+const reportersCache = new WeakMap<AllStatus, [string, StatusRecord][]>();
 
 /**
  * The priority another server's equivalency gives (server, tag), the first one found in server
  * and resource order; undefined when none names it.
  */
 export function lookupRemotePriority(allStatus: AllStatus, server: string, tag: string): number | undefined {
-  let priorities = priorityCache.get(allStatus);
-  if (!priorities) {
-    priorities = new Map();
-    for (const [other, status] of Object.entries(allStatus)) {
-      for (const resource of status?.resources ?? []) {
-        for (const equivalency of resource.equivalencies ?? []) {
-          const named = equivalency.remote_sys ?? '';
-          if (named === other) continue;
-          let byTag = priorities.get(named);
-          if (!byTag) {
-            byTag = new Map();
-            priorities.set(named, byTag);
-          }
-          const remoteTag = equivalency.remote_tag ?? '';
-          if (!byTag.has(remoteTag)) byTag.set(remoteTag, Number(equivalency.remote_priority ?? 1));
-        }
-      }
-    }
-    priorityCache.set(allStatus, priorities);
+  let reporters = reportersCache.get(allStatus);
+  if (!reporters) {
+    reporters = Object.entries(allStatus);
+    reportersCache.set(allStatus, reporters);
   }
-  return priorities.get(server)?.get(tag);
+  for (const [reporter, status] of reporters) {
+    if (!status) continue;
+    const priority = prioritiesNamedBy(reporter, status).get(server)?.get(tag);
+    if (priority !== undefined) return priority;
+  }
+  return undefined;
 }
