@@ -60,7 +60,11 @@ try {
   await cdp.send('Performance.enable');
   const scriptTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ScriptDuration').value;
   const refreshes = [];
-  for (let i = 0; i < 3; i++) {
+  for (let i = 0; i < 5; i++) {
+    // The page first settles for a while and garbage left by earlier work is collected, so that
+    // neither is counted against the refresh.
+    await page.waitForTimeout(3000);
+    await cdp.send('HeapProfiler.collectGarbage');
     const before = await scriptTime();
     await page.locator('#refreshButton').dispatchEvent('click');
     await network.quiet();
@@ -83,7 +87,8 @@ try {
     return { max: Math.round(Math.max(0, ...tasks)), count: tasks.length };
   });
 
-  console.log(`  unchanged refresh, scripting: ${refreshes.join(', ')} ms (goal under 50)`);
+  const median = [...refreshes].sort((a, b) => a - b)[Math.floor(refreshes.length / 2)];
+  console.log(`  unchanged refresh, scripting: ${refreshes.join(', ')} ms, median ${median} (goal under 50)`);
   console.log(`  scrolling: longest task ${longest.max} ms, ${longest.count} tasks over 50 ms (goal: none over 200)`);
 } finally {
   await browser.close();

@@ -1,11 +1,6 @@
 // How a resource's state looks by default: style class, icon (with its element id) and text key.
-import CheckCircleIcon from '@mui/icons-material/CheckCircle';
-import ArrowCircleDownIcon from '@mui/icons-material/ArrowCircleDown';
-import CancelIcon from '@mui/icons-material/Cancel';
-import ErrorIcon from '@mui/icons-material/Error';
-import HelpIcon from '@mui/icons-material/Help';
-import RemoveCircleIcon from '@mui/icons-material/RemoveCircle';
 import type { ReactElement } from 'react';
+import { StateIcon } from '../core/icons/StateIcon';
 import type { KitStatusStyle } from '../operations/kitform/types';
 
 export function statusStyleOf(state: string | undefined): KitStatusStyle {
@@ -21,12 +16,12 @@ export function statusStyleOf(state: string | undefined): KitStatusStyle {
 
 export function statusIconOf(state: string | undefined): ReactElement {
   switch (state) {
-    case 'ISP': return <CheckCircleIcon id="ResourceStatusIcon_Active" fontSize="small" color="success" />;
-    case 'ISU': return <ErrorIcon id="ResourceStatusIcon_Warning" fontSize="small" color="warning" />;
-    case 'OSF': return <CancelIcon id="ResourceStatusIcon_Failed" fontSize="small" color="error" />;
-    case 'OSU': return <ArrowCircleDownIcon id="ResourceStatusIcon_Standby" fontSize="small" color="disabled" />;
-    case 'ILLSTATE': return <RemoveCircleIcon id="ResourceStatusIcon_Illegal" fontSize="small" color="error" />;
-    default: return <HelpIcon id="ResourceStatusIcon_Unknown" fontSize="small" color="disabled" />;
+    case 'ISP': return <StateIcon name="CheckCircle" id="ResourceStatusIcon_Active" color="success" />;
+    case 'ISU': return <StateIcon name="Error" id="ResourceStatusIcon_Warning" color="warning" />;
+    case 'OSF': return <StateIcon name="Cancel" id="ResourceStatusIcon_Failed" color="error" />;
+    case 'OSU': return <StateIcon name="ArrowCircleDown" id="ResourceStatusIcon_Standby" color="disabled" />;
+    case 'ILLSTATE': return <StateIcon name="RemoveCircle" id="ResourceStatusIcon_Illegal" color="error" />;
+    default: return <StateIcon name="Help" id="ResourceStatusIcon_Unknown" color="disabled" />;
   }
 }
 

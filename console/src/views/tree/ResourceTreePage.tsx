@@ -12,6 +12,7 @@ import { ResourceContextMenu } from '../menus/ResourceContextMenu';
 import { ServerContextMenu } from '../menus/ServerContextMenu';
 import { TreeDialogs } from '../menus/TreeDialogs';
 import { useTreeMenus } from '../menus/useTreeMenus';
+import { AutoRefreshTimer } from './AutoRefreshTimer';
 import { TreeGrid } from './grid/TreeGrid';
 import { TreeSettings } from './TreeSettings';
 import { useTreeGrid } from './useTreeGrid';
@@ -30,7 +31,7 @@ export function ResourceTreePage() {
   const dispatch = useAppDispatch();
   const grid = useTreeGrid();
   const menus = useTreeMenus();
-  const { guardedRefresh, refresh } = useTreeRefresh(menus.menu.open);
+  const { guardedRefresh, refresh } = useTreeRefresh();
   const solo = useAppSelector(isQVSOLO);
   const role = useAppSelector(totalRoleSelector);
   const allStatus = useAppSelector(allStatusSelector);
@@ -83,6 +84,7 @@ export function ResourceTreePage() {
         onClose={menus.closeMenu} onOpenDialog={menus.openDialog} onNavigate={menus.navigateTo} onKitAction={menus.openKitAction}
       />
       <TreeDialogs menus={menus} onReload={reload} />
+      <AutoRefreshTimer paused={menu.open} onRefresh={guardedRefresh} />
     </>
   );
 }

@@ -1,5 +1,5 @@
 // The grid derived from the store: columns, rows (sorted), roll-up, and the server order drop.
-import { useCallback, useMemo } from 'react';
+import { useCallback, useMemo, useRef } from 'react';
 import { useAppDispatch, useAppSelector, useAppStore } from '../../core/store/hooks';
 import {
   allStatusSelector, allStatusSystemsOrderedSelector, commpathsSelector, isQVSOLO, systemOrderSelector,
@@ -11,11 +11,24 @@ import { rollupStatus } from './model/rowStatus';
 import { reorderServers } from './model/serverOrder';
 import { sortRows } from './model/sortRows';
 
+function sameRecords(a: Record<string, unknown>, b: Record<string, unknown>): boolean {
+  const keys = Object.keys(a);
+  return keys.length === Object.keys(b).length && keys.every((key) => key in b && a[key] === b[key]);
+}
+
+/** The value of the previous render while `equal` holds between it and the new one. */
+function useStableValue<T>(value: T, equal: (a: T, b: T) => boolean): T {
+  const kept = useRef(value);
+  if (kept.current !== value && !equal(kept.current, value)) kept.current = value;
+  return kept.current;
+}
+
 export function useTreeGrid() {
   const dispatch = useAppDispatch();
   const store = useAppStore();
   const servers = useAppSelector(allStatusSystemsOrderedSelector);
-  const allStatus = useAppSelector(allStatusSelector);
+  // The same servers' same records in another order make the same rows.
+  const allStatus = useStableValue(useAppSelector(allStatusSelector), sameRecords);
   const commpaths = useAppSelector(commpathsSelector);
   const solo = useAppSelector(isQVSOLO);
   const sort = useAppSelector((state) => state.ui.resourceSort);

@@ -1,5 +1,6 @@
 // Loading of the tree page: settings on the first display after sign-in, a guarded refresh on
-// later ones, and the auto-refresh timer.
+// later ones. The auto-refresh timer is AutoRefreshTimer, a component of its own so that the
+// pending-request count it watches redraws only it.
 import { useCallback, useEffect, useRef } from 'react';
 import { setFirstStatusFetch } from '../../core/auth/userActions';
 import { initialDisplaySelector } from '../../core/auth/userSelectors';
@@ -7,7 +8,7 @@ import { useAppDispatch, useAppSelector, useAppStore } from '../../core/store/ho
 import { loadingSelector } from '../../core/store/qv/qvSelectors';
 import { fetchSystemOrder } from '../../core/store/qv/qvThunks';
 import { refreshCluster } from '../../core/store/qv/refresh';
-import { autoRefreshIntervalSelector, autoRefreshSelector, isDialogGlobalOpen } from '../../core/shell/uiSelectors';
+import { isDialogGlobalOpen } from '../../core/shell/uiSelectors';
 import { refreshUpdateTime } from '../../core/shell/uiSlice';
 import { fetchAutoRefresh, fetchAutoRefreshInterval } from '../../core/shell/uiThunks';
 
@@ -18,13 +19,9 @@ export interface TreeRefresh {
   refresh: () => Promise<void>;
 }
 
-export function useTreeRefresh(paused = false): TreeRefresh {
+export function useTreeRefresh(): TreeRefresh {
   const dispatch = useAppDispatch();
   const store = useAppStore();
-  const loading = useAppSelector(loadingSelector);
-  const dialogOpen = useAppSelector(isDialogGlobalOpen);
-  const autoRefresh = useAppSelector(autoRefreshSelector);
-  const interval = useAppSelector(autoRefreshIntervalSelector);
   const initialDisplay = useAppSelector(initialDisplaySelector);
   const firstDisplay = useRef(initialDisplay);
 
@@ -49,12 +46,6 @@ export function useTreeRefresh(paused = false): TreeRefresh {
       guardedRefresh();
     }
   }, [dispatch, guardedRefresh]);
-
-  useEffect(() => {
-    if (!autoRefresh || paused || loading || dialogOpen) return undefined;
-    const timer = setTimeout(guardedRefresh, interval * 1000);
-    return () => clearTimeout(timer);
-  }, [autoRefresh, paused, loading, dialogOpen, interval, guardedRefresh]);
 
   return { guardedRefresh, refresh };
 }

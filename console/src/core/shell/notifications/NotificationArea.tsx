@@ -1,10 +1,10 @@
 // Progress bar, offline banner, errors, successes and running sign-ins, in that order.
 import Box from '@mui/material/Box';
-import LinearProgress from '@mui/material/LinearProgress';
 import { errorSelector } from '../../notifications/notificationsSlice';
 import { useAppSelector } from '../../store/hooks';
 import { loadingSelector } from '../../store/qv/qvSelectors';
 import { useDialogsSettled } from '../dialog/useDialogsSettled';
+import { BusyBar } from './BusyBar';
 import { ErrorList } from './ErrorList';
 import { OfflineBanner } from './OfflineBanner';
 import { SigningInBanner } from './SigningInBanner';
@@ -16,7 +16,7 @@ export function NotificationArea() {
   const settled = useDialogsSettled();
   return (
     <Box id="notificationArea">
-      <Box sx={{ height: 4, mb: 1 }}>{loading && settled && <LinearProgress id="loadingProgress" />}</Box>
+      <Box sx={{ height: 4, mb: 1 }}>{loading && settled && <BusyBar />}</Box>
       <OfflineBanner />
       {hasErrors && settled && <ErrorList />}
       <SuccessList />

@@ -1,6 +1,7 @@
 // Applies the chosen colour theme; reads the stored choice and custom themes at once.
 import CssBaseline from '@mui/material/CssBaseline';
 import { ThemeProvider } from '@mui/material/styles';
+import { StateIconStyles } from '../../icons/StateIcon';
 import { useEffect, useMemo, type ReactNode } from 'react';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { fetchCurrentTheme, fetchCustomThemes } from '../uiThunks';
@@ -21,6 +22,7 @@ export function ConsoleThemeProvider({ children }: { children: ReactNode }) {
   return (
     <ThemeProvider theme={theme}>
       <CssBaseline />
+      <StateIconStyles />
       {children}
     </ThemeProvider>
   );

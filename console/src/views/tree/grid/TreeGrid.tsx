@@ -10,7 +10,7 @@ import TableHead from '@mui/material/TableHead';
 import TableRow from '@mui/material/TableRow';
 import NotInterestedIcon from '@mui/icons-material/NotInterested';
 import type { CSSObject, Theme } from '@mui/material/styles';
-import { useMemo, useRef, type MouseEvent } from 'react';
+import { memo, useMemo, useRef, type MouseEvent } from 'react';
 import { Message } from '../../../core/i18n/Message';
 import type { DisplayNameType } from '../../../core/shell/uiSlice';
 import type { GlobalResourceRow, RollupStatus, ServerHeaderItem } from '../model/types';
@@ -33,7 +33,8 @@ export interface TreeGridProps {
   onCellContextMenu: (event: MouseEvent<HTMLElement>) => void;
 }
 
-export function TreeGrid({
+/** Redrawn only when one of its inputs changes, not whenever the page is. */
+export const TreeGrid = memo(function TreeGrid({
   headers, serverNames, rows, rollup, hidden, displayNameType, onToggle, onDropServer, onCellContextMenu,
 }: TreeGridProps) {
   const bodyRef = useRef<HTMLTableSectionElement>(null);
@@ -86,7 +87,7 @@ export function TreeGrid({
       </Table>
     </TableContainer>
   );
-}
+});
 
 const tableStyles = (theme: Theme): CSSObject => ({ '& th': { borderRight: `1px solid ${theme.palette.divider}` }, ...bodyStyles(theme) });
 

@@ -1,8 +1,5 @@
 // Icons of server, row and roll-up states.
-import CheckCircleIcon from '@mui/icons-material/CheckCircle';
-import DisabledByDefaultIcon from '@mui/icons-material/DisabledByDefault';
-import HelpIcon from '@mui/icons-material/Help';
-import WarningIcon from '@mui/icons-material/Warning';
+import { StateIcon } from '../../../core/icons/StateIcon';
 import type { RollupStatus, ServerStatusText } from '../model/types';
 
 type Size = 'small' | 'medium';
@@ -10,10 +7,10 @@ type Size = 'small' | 'medium';
 /** Server header icon; undefined for a value it does not know. */
 export function serverStatusIcon(status: ServerStatusText | string, fontSize: Size = 'small') {
   switch (status) {
-    case 'Alive': return <CheckCircleIcon color="success" fontSize={fontSize} />;
-    case 'Warning': return <WarningIcon color="warning" fontSize={fontSize} />;
-    case 'Dead': return <DisabledByDefaultIcon color="error" fontSize={fontSize} />;
-    case 'Unknown': return <HelpIcon color="info" fontSize={fontSize} />;
+    case 'Alive': return <StateIcon name="CheckCircle" color="success" fontSize={fontSize} />;
+    case 'Warning': return <StateIcon name="Warning" color="warning" fontSize={fontSize} />;
+    case 'Dead': return <StateIcon name="DisabledByDefault" color="error" fontSize={fontSize} />;
+    case 'Unknown': return <StateIcon name="Help" color="info" fontSize={fontSize} />;
     default: return undefined;
   }
 }

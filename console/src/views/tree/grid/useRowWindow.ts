@@ -1,5 +1,5 @@
 // Row windowing for the grid: which rows to draw, from where the table's body lies in the browser
-// window and in its scrolling container, with a screenful drawn ahead on either side.
+// window and in its scrolling container, with half a screen drawn ahead on either side.
 import { useCallback, useEffect, useLayoutEffect, useRef, useState, type RefObject } from 'react';
 
 export const ROW_HEIGHT = 40;
@@ -20,7 +20,7 @@ export function rowsInSpan(top: number, bottom: number, rowHeight: number, count
 /**
  * The window to draw next: the current one while it still holds every row in view, otherwise the
  * rows in view plus `overscan` pixels either side. Keeping the window while it suffices means a
- * scroll redraws the grid only every screenful or so.
+ * scroll redraws the grid only every half screen or so.
  */
 export function nextWindow(
   current: RowWindow, view: { top: number; bottom: number }, overscan: number, rowHeight: number, count: number,
@@ -55,7 +55,7 @@ function measuredRowHeight(body: HTMLElement, rowSelector: string): number | und
  */
 export function useRowWindow(count: number, bodyRef: RefObject<HTMLElement | null>, rowSelector: string) {
   const [range, setRange] = useState<RowWindow>(() => ({
-    start: 0, end: Math.ceil((2 * (typeof window === 'undefined' ? 1000 : window.innerHeight)) / ROW_HEIGHT),
+    start: 0, end: Math.ceil((1.5 * (typeof window === 'undefined' ? 1000 : window.innerHeight)) / ROW_HEIGHT),
   }));
   const [rowHeight, setRowHeight] = useState(ROW_HEIGHT);
   const countRef = useRef(count);
@@ -70,9 +70,9 @@ export function useRowWindow(count: number, bodyRef: RefObject<HTMLElement | nul
     const scroller = scrollingAncestor(body)?.getBoundingClientRect();
     const top = Math.max(0, scroller?.top ?? 0);
     const bottom = Math.min(window.innerHeight, scroller?.bottom ?? window.innerHeight);
-    const screen = Math.max(window.innerHeight, bottom - top);
+    const overscan = Math.max(window.innerHeight, bottom - top) / 2;
     setRange((current) => nextWindow(
-      current, { top: top - bodyTop, bottom: bottom - bodyTop }, screen, heightRef.current, countRef.current,
+      current, { top: top - bodyTop, bottom: bottom - bodyTop }, overscan, heightRef.current, countRef.current,
     ));
   }, [bodyRef]);
 

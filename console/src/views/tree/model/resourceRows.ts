@@ -54,22 +54,34 @@ export function getRemotePriority(allStatus: AllStatus, server: string, tag: str
   return lookupRemotePriority(allStatus, server, tag) ?? 1;
 }
 
+// Items of resources a server reports, kept per resource record: an unchanged record gives the
+// same item, so unchanged rows compare equal at once.
+const itemCache = new WeakMap<ResourceRecord, ResourceItem>();
+
+function itemOf(server: string, resource: ResourceRecord): ResourceItem {
+  const cached = itemCache.get(resource);
+  if (cached && cached.server === server) return cached;
+  const item: ResourceItem = {
+    server,
+    tag: resource.tag,
+    id: resource.id ?? '',
+    status: resource.state,
+    kitStatus: resource.kit_state,
+    app: resource.application ?? '',
+    type: resource.resource ?? '',
+    priority: Number(resource.equivalencies?.[0]?.local_priority ?? 1),
+  };
+  itemCache.set(resource, item);
+  return item;
+}
+
 /** One cell per member; a member its server does not report becomes an "UNKNOWN" placeholder. */
 export function createResourceItems(group: GroupMember[], allStatus: AllStatus): Record<string, ResourceItem> {
   const items: Record<string, ResourceItem> = {};
   for (const { server, tag } of group) {
     const resource = findResource(allStatus, server, tag);
     items[server] = resource
-      ? {
-        server,
-        tag,
-        id: resource.id ?? '',
-        status: resource.state,
-        kitStatus: resource.kit_state,
-        app: resource.application ?? '',
-        type: resource.resource ?? '',
-        priority: Number(resource.equivalencies?.[0]?.local_priority ?? 1),
-      }
+      ? itemOf(server, resource)
       : { server, tag, id: 'unknown', status: 'UNKNOWN', app: 'unknown', type: 'unknown', priority: getRemotePriority(allStatus, server, tag) };
   }
   return items;
@@ -88,17 +100,21 @@ export function createGlobalResourceTree(
     const row = next;
     next += 1;
     const resources = createResourceItems(group, allStatus);
+    // Each member's children, in server column order; a child grouped with an earlier child of
+    // another server is consumed there and skipped in its own server's list.
     const childLists = new Map<string, string[]>();
     for (const { server, tag } of group) {
       const resource = findResource(allStatus, server, tag);
-      if (resource) childLists.set(server, [...(resource.dependencies?.children ?? [])]);
+      if (resource) childLists.set(server, resource.dependencies?.children ?? []);
     }
+    const consumed = new Map<string, Set<string>>();
     const children: GlobalResourceRow[] = [];
     for (const server of servers) {
       const list = childLists.get(server.name);
       if (!list) continue;
-      while (list.length > 0) {
-        const childTag = list.shift() as string;
+      const skip = consumed.get(server.name);
+      for (const childTag of list) {
+        if (skip?.has(childTag)) continue;
         const child = findResource(allStatus, server.name, childTag);
         if (!child) continue;
         const childGroup: GroupMember[] = [{ server: server.name, tag: childTag }];
@@ -106,8 +122,14 @@ export function createGlobalResourceTree(
           const remoteServer = equivalency.remote_sys ?? '';
           const remoteTag = equivalency.remote_tag ?? '';
           childGroup.push({ server: remoteServer, tag: remoteTag });
-          const remoteList = childLists.get(remoteServer);
-          if (remoteList) childLists.set(remoteServer, remoteList.filter((t) => t !== remoteTag));
+          // The list being walked is not changed under the walk, and it is never walked again.
+          if (remoteServer === server.name || !childLists.has(remoteServer)) continue;
+          let taken = consumed.get(remoteServer);
+          if (!taken) {
+            taken = new Set();
+            consumed.set(remoteServer, taken);
+          }
+          taken.add(remoteTag);
         }
         children.push(build(childGroup));
       }

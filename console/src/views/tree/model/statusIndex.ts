@@ -50,13 +50,14 @@ function prioritiesNamedBy(reporter: string, status: StatusRecord): Map<string, 
 const reportersCache = new WeakMap<AllStatus, [string, StatusRecord][]>();
 
 /**
- * The priority another server's equivalency gives (server, tag), the first one found in server
- * and resource order; undefined when none names it.
+ * The priority another server's equivalency gives (server, tag), the first one found in the
+ * order of the reporting servers' names and their resources; undefined when none names it.
  */
 export function lookupRemotePriority(allStatus: AllStatus, server: string, tag: string): number | undefined {
   let reporters = reportersCache.get(allStatus);
   if (!reporters) {
-    reporters = Object.entries(allStatus);
+    // By reporter name, so that the answer does not depend on the order servers were reached in.
+    reporters = Object.entries(allStatus).sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
     reportersCache.set(allStatus, reporters);
   }
   for (const [reporter, status] of reporters) {

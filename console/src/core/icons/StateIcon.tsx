@@ -1,0 +1,66 @@
+// State icons as plain SVG elements, coloured by one global style sheet. The grid draws one per
+// cell, hundreds at a time; a styled icon component per cell costs many times more.
+// The outlines are those of the Material icons of the same names.
+import GlobalStyles from '@mui/material/GlobalStyles';
+import type { Theme } from '@mui/material/styles';
+
+const PATHS = {
+  CheckCircle: 'M12 2C6.48 2 2 6.48 2 12s4.48 10 10 10 10-4.48 10-10S17.52 2 12 2m-2 15-5-5 1.41-1.41L10 14.17l7.59-7.59L19 8z',
+  ArrowCircleDown: 'M12 4c4.41 0 8 3.59 8 8s-3.59 8-8 8-8-3.59-8-8 3.59-8 8-8m0-2C6.48 2 2 6.48 2 12s4.48 10 10 10 10-4.48 10-10S17.52 2 12 2m1 10V8h-2v4H8l4 4 4-4z',
+  Cancel: 'M12 2C6.47 2 2 6.47 2 12s4.47 10 10 10 10-4.47 10-10S17.53 2 12 2m5 13.59L15.59 17 12 13.41 8.41 17 7 15.59 10.59 12 7 8.41 8.41 7 12 10.59 15.59 7 17 8.41 13.41 12z',
+  Error: 'M12 2C6.48 2 2 6.48 2 12s4.48 10 10 10 10-4.48 10-10S17.52 2 12 2m1 15h-2v-2h2zm0-4h-2V7h2z',
+  Help: 'M12 2C6.48 2 2 6.48 2 12s4.48 10 10 10 10-4.48 10-10S17.52 2 12 2m1 17h-2v-2h2zm2.07-7.75-.9.92C13.45 12.9 13 13.5 13 15h-2v-.5c0-1.1.45-2.1 1.17-2.83l1.24-1.26c.37-.36.59-.86.59-1.41 0-1.1-.9-2-2-2s-2 .9-2 2H8c0-2.21 1.79-4 4-4s4 1.79 4 4c0 .88-.36 1.68-.93 2.25',
+  RemoveCircle: 'M12 2C6.48 2 2 6.48 2 12s4.48 10 10 10 10-4.48 10-10S17.52 2 12 2m5 11H7v-2h10z',
+  Warning: 'M1 21h22L12 2zm12-3h-2v-2h2zm0-4h-2v-4h2z',
+  DisabledByDefault: 'M3 3v18h18V3zm14 12.59L15.59 17 12 13.41 8.41 17 7 15.59 10.59 12 7 8.41 8.41 7 12 10.59 15.59 7 17 8.41 13.41 12z',
+} as const;
+
+export type StateIconName = keyof typeof PATHS;
+export type StateIconColor = 'success' | 'warning' | 'error' | 'info' | 'disabled';
+
+export interface StateIconProps {
+  name: StateIconName;
+  color: StateIconColor;
+  id?: string;
+  fontSize?: 'small' | 'medium';
+}
+
+export function StateIcon({ name, color, id, fontSize = 'small' }: StateIconProps) {
+  return (
+    <svg
+      className="stateIcon"
+      id={id}
+      data-icon={name}
+      data-color={color}
+      data-size={fontSize}
+      viewBox="0 0 24 24"
+      focusable="false"
+      aria-hidden="true"
+    >
+      <path d={PATHS[name]} />
+    </svg>
+  );
+}
+
+function stateIconStyles(theme: Theme) {
+  const colours: Record<StateIconColor, string> = {
+    success: theme.palette.success.main,
+    warning: theme.palette.warning.main,
+    error: theme.palette.error.main,
+    info: theme.palette.info.main,
+    disabled: theme.palette.action.disabled,
+  };
+  return {
+    '.stateIcon': {
+      display: 'inline-block', flexShrink: 0, width: '1em', height: '1em', fontSize: '1.25rem',
+      fill: 'currentColor', userSelect: 'none',
+    },
+    '.stateIcon[data-size="medium"]': { fontSize: '1.5rem' },
+    ...Object.fromEntries(Object.entries(colours).map(([name, value]) => [`.stateIcon[data-color="${name}"]`, { color: value }])),
+  } as const;
+}
+
+/** The colours of every state icon, for the current theme; rendered once under the theme. */
+export function StateIconStyles() {
+  return <GlobalStyles styles={stateIconStyles} />;
+}
