@@ -1,6 +1,6 @@
 // The request layer: one short-lived axios client per call, with the node's token attached
 // and every failure turned into one of the layer's error kinds.
-import axios, { AxiosError, type AxiosAdapter, type AxiosInstance, type InternalAxiosRequestConfig } from 'axios';
+import axios, { AxiosError, type AxiosInstance, type InternalAxiosRequestConfig } from 'axios';
 import { baseAddress, joinPath } from './address';
 import { sharedSignal } from './cancellation';
 import { ApiError, ApiValidationError, UNAUTHORIZED_MESSAGE, apiErrorMessage } from './errors';
@@ -13,20 +13,26 @@ export interface ClientOptions {
   timeout?: number;
   /** A caller's own cancellation signal instead of the shared one. */
   signal?: AbortSignal;
-  /** How the call is carried out, when not by the browser's request object in this thread. */
-  adapter?: AxiosAdapter;
+}
+
+/**
+ * The token to send to node, read when the request leaves: the signed-in one, else the explicit
+ * one; none when the credentials cannot be read.
+ */
+export function tokenFor(node: string, explicitToken: string | undefined): string | undefined {
+  let token: string | undefined;
+  try {
+    token = sessionHooks().credentials()[node]?.token;
+  } catch (failure) {
+    console.error('Could not read the sign-in credentials', failure);
+    return undefined;
+  }
+  return token || explicitToken || undefined;
 }
 
 function attachToken(node: string, explicitToken: string | undefined) {
   return (config: InternalAxiosRequestConfig): InternalAxiosRequestConfig => {
-    let token: string | undefined;
-    try {
-      token = sessionHooks().credentials()[node]?.token;
-    } catch (failure) {
-      console.error('Could not read the sign-in credentials', failure);
-      return config;
-    }
-    token = token || explicitToken;
+    const token = tokenFor(node, explicitToken);
     if (token) config.headers.set('Authorization', token);
     return config;
   };
@@ -67,7 +73,6 @@ export function createClient(node: string, options: ClientOptions = {}): AxiosIn
     timeout: options.timeout ?? STANDARD_TIMEOUT,
     signal: options.signal ?? sharedSignal(),
     headers: { 'Content-Type': 'application/json' },
-    ...(options.adapter ? { adapter: options.adapter } : {}),
   });
   client.interceptors.request.use((config) => {
     if (config.url !== undefined && !/^[a-z]+:/i.test(config.url)) {

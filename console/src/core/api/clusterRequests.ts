@@ -14,9 +14,7 @@ export async function getStatus(node: string, options: { token?: string; kitStat
   const kitState = options.kitState === true;
   const path = kitState ? '/qdb/status?extra=kit_state' : '/qdb/status';
   const channel = statusChannel();
-  if (channel) {
-    return (await createClient(node, { token: options.token, adapter: channel.adapter(node, kitState) }).get(path)).data;
-  }
+  if (channel) return channel.fetchStatus(node, { token: options.token, kitState });
   const answer = await createClient(node, { token: options.token }).get(path);
   return normaliseStatus(answer.data, kitState);
 }

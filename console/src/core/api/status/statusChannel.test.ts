@@ -1,9 +1,7 @@
 import { installFakeNodes } from '../../../test/fakeNodes';
 import { abortAllRequests, resetCancellation } from '../cancellation';
-import { createClient } from '../client';
 import { ApiError, UNAUTHORIZED_MESSAGE } from '../errors';
 import { installSessionHooks } from '../session';
-import type { StatusRecord } from '../types';
 import type { FromWorker, ToWorker } from './protocol';
 import { createStatusChannel, type WorkerPort } from './statusChannel';
 import { createStatusFetcher } from './statusFetcher';
@@ -33,8 +31,7 @@ function setUp(answer: () => NodeAnswer) {
   const channel = createStatusChannel(port);
   const refused: string[] = [];
   installSessionHooks({ credentials: () => ({ n1: { token: 'tok' } }), onRefused: (n) => refused.push(n), onUnreachable: () => undefined });
-  const get = async (kitState = false, timeout?: number) =>
-    (await createClient('n1', { adapter: channel.adapter('n1', kitState), timeout }).get('/qdb/status')).data as StatusRecord;
+  const get = (kitState = false, timeout?: number) => channel.fetchStatus('n1', { kitState, timeout });
   return { get, sent, refused, port, channel };
 }
 

@@ -1,8 +1,14 @@
-// The page's side of the status worker: an axios adapter per request that hands the call to the
-// worker, keeps the last picture of every server and gives it back, the same object, when the
-// worker reports an unchanged answer. Failures take the shapes axios gives them, so the request
-// layer's answer hook treats them as it treats every other call.
-import axios, { AxiosError, AxiosHeaders, CanceledError, type AxiosAdapter, type AxiosResponse, type InternalAxiosRequestConfig } from 'axios';
+// The page's side of the status worker. A status call hands the request to the worker, keeps the
+// last picture of every server and gives it back, the same object, when the worker reports an
+// unchanged answer. The call is made without an axios client (hundreds of them per refresh on a
+// large cluster cost the page real time), but it behaves as one: the token is read when the call
+// leaves, the standard time limit and the shared cancellation apply, and failures take axios's
+// shapes and pass through the request layer's answer hook like every other call's.
+import { AxiosError, AxiosHeaders, CanceledError, type AxiosResponse, type InternalAxiosRequestConfig } from 'axios';
+import { baseAddress, joinPath } from '../address';
+import { sharedSignal } from '../cancellation';
+import { createClient, tokenFor, translateFailure } from '../client';
+import { STANDARD_TIMEOUT } from '../limits';
 import { normaliseStatus } from '../normalise';
 import type { StatusRecord } from '../types';
 import type { FromWorker, ToWorker } from './protocol';
@@ -13,37 +19,36 @@ export interface WorkerPort {
   onerror: ((event: Event) => void) | null;
 }
 
+export interface StatusCallOptions {
+  token?: string;
+  kitState: boolean;
+  /** Milliseconds; the standard limit when not given. */
+  timeout?: number;
+}
+
 interface Pending {
   server: string;
-  kitState: boolean;
+  options: StatusCallOptions;
   url: string;
   headers: Record<string, string>;
   config: InternalAxiosRequestConfig;
-  resolve(response: AxiosResponse): void;
+  resolve(record: StatusRecord): void;
   reject(failure: unknown): void;
   asked: boolean; // asked again without reuse after a reference the page could not follow
 }
 
 export interface StatusChannel {
-  adapter(server: string, kitState: boolean): AxiosAdapter;
+  fetchStatus(server: string, options: StatusCallOptions): Promise<StatusRecord>;
   /** Drops every kept picture (after sign-out). */
   forget(): void;
 }
 
-function headerRecord(config: InternalAxiosRequestConfig): Record<string, string> {
-  const record: Record<string, string> = {};
-  for (const [name, value] of Object.entries(AxiosHeaders.from(config.headers).toJSON())) {
-    if (typeof value === 'string') record[name] = value;
-  }
-  return record;
-}
+const statusPath = (kitState: boolean) => (kitState ? '/qdb/status?extra=kit_state' : '/qdb/status');
 
-/** The request made in this thread, as without a worker. */
-async function inThread(config: InternalAxiosRequestConfig, kitState: boolean): Promise<AxiosResponse> {
-  const plain = axios.getAdapter(axios.defaults.adapter);
-  const response = await plain(config);
-  const body = typeof response.data === 'string' ? safeParse(response.data) : response.data;
-  return { ...response, data: normaliseStatus(body, kitState) };
+/** The call made in this thread, as without a worker. */
+async function inThread(server: string, options: StatusCallOptions): Promise<StatusRecord> {
+  const answer = await createClient(server, { token: options.token, timeout: options.timeout }).get(statusPath(options.kitState));
+  return normaliseStatus(answer.data, options.kitState);
 }
 
 /**
@@ -58,7 +63,7 @@ export function deepFreeze<T>(value: T): T {
   return value;
 }
 
-function safeParse(text: string): unknown {
+function parsedBody(text: string): unknown {
   try {
     return JSON.parse(text);
   } catch {
@@ -72,9 +77,6 @@ export function createStatusChannel(port: WorkerPort): StatusChannel {
   let nextId = 0;
   let broken = false;
 
-  const ok = (entry: Pending, record: StatusRecord): AxiosResponse =>
-    ({ data: record, status: 200, statusText: 'OK', headers: new AxiosHeaders(), config: entry.config });
-
   port.onmessage = ({ data: message }) => {
     let record: StatusRecord | undefined;
     if (message.kind === 'record') {
@@ -86,23 +88,23 @@ export function createStatusChannel(port: WorkerPort): StatusChannel {
     switch (message.kind) {
       case 'record':
         pending.delete(message.id);
-        entry.resolve(ok(entry, record as StatusRecord));
+        entry.resolve(record as StatusRecord);
         return;
       case 'same': {
         const kept = held.get(message.server);
         if (kept && kept.seq === message.seq) {
           pending.delete(message.id);
-          entry.resolve(ok(entry, kept.record));
+          entry.resolve(kept.record);
         } else if (!entry.asked) {
           entry.asked = true;
-          port.postMessage({ kind: 'fetch', id: message.id, server: entry.server, url: entry.url, headers: entry.headers, kitState: entry.kitState, fresh: true });
+          port.postMessage({ kind: 'fetch', id: message.id, server: entry.server, url: entry.url, headers: entry.headers, kitState: entry.options.kitState, fresh: true });
         }
         return;
       }
       case 'http-error': {
         pending.delete(message.id);
         const response: AxiosResponse = {
-          data: message.body, status: message.status, statusText: message.statusText,
+          data: parsedBody(message.body), status: message.status, statusText: message.statusText,
           headers: new AxiosHeaders(message.headers), config: entry.config,
         };
         const code = message.status >= 500 ? AxiosError.ERR_BAD_RESPONSE : AxiosError.ERR_BAD_REQUEST;
@@ -120,51 +122,54 @@ export function createStatusChannel(port: WorkerPort): StatusChannel {
     broken = true;
     for (const [id, entry] of pending) {
       pending.delete(id);
-      inThread(entry.config, entry.kitState).then(entry.resolve, entry.reject);
+      inThread(entry.server, entry.options).then(entry.resolve, entry.reject);
     }
   };
 
-  const adapter = (server: string, kitState: boolean): AxiosAdapter => (config) => {
-    if (broken) return inThread(config, kitState);
-    return new Promise<AxiosResponse>((resolve, reject) => {
-      const id = ++nextId;
-      let timer: ReturnType<typeof setTimeout> | undefined;
-      const signal = config.signal as AbortSignal | undefined;
-      const settle = () => {
-        if (timer !== undefined) clearTimeout(timer);
-        signal?.removeEventListener?.('abort', onAbort);
-      };
-      const giveUp = (failure: unknown) => {
-        if (!pending.delete(id)) return;
-        settle();
-        port.postMessage({ kind: 'abort', id });
-        reject(failure);
-      };
-      const onAbort = () => giveUp(new CanceledError(undefined, config));
-      if (signal?.aborted) {
-        reject(new CanceledError(undefined, config));
-        return;
-      }
-      const url = String(config.url);
-      const headers = headerRecord(config);
-      pending.set(id, {
-        server, kitState, url, headers, config, asked: false,
-        resolve: (response) => { settle(); resolve(response); },
-        reject: (failure) => { settle(); reject(failure); },
-      });
-      signal?.addEventListener?.('abort', onAbort);
-      if (config.timeout) {
-        timer = setTimeout(
-          () => giveUp(new AxiosError(`timeout of ${config.timeout}ms exceeded`, AxiosError.ECONNABORTED, config)),
-          config.timeout,
-        );
-      }
-      port.postMessage({ kind: 'fetch', id, server, url, headers, kitState });
+  const viaWorker = (server: string, options: StatusCallOptions) => new Promise<StatusRecord>((resolve, reject) => {
+    const id = ++nextId;
+    const timeout = options.timeout ?? STANDARD_TIMEOUT;
+    const signal = sharedSignal();
+    const url = joinPath(baseAddress(server), statusPath(options.kitState));
+    const token = tokenFor(server, options.token);
+    const headers: Record<string, string> = token ? { Authorization: token } : {};
+    const config = { url, method: 'get', timeout, headers: new AxiosHeaders(headers) } as InternalAxiosRequestConfig;
+    let timer: ReturnType<typeof setTimeout> | undefined;
+    const settle = () => {
+      if (timer !== undefined) clearTimeout(timer);
+      signal.removeEventListener('abort', onAbort);
+    };
+    const giveUp = (failure: unknown) => {
+      if (!pending.delete(id)) return;
+      settle();
+      port.postMessage({ kind: 'abort', id });
+      reject(failure);
+    };
+    const onAbort = () => giveUp(new CanceledError(undefined, config));
+    if (signal.aborted) {
+      reject(new CanceledError(undefined, config));
+      return;
+    }
+    pending.set(id, {
+      server, options, url, headers, config, asked: false,
+      resolve: (record) => { settle(); resolve(record); },
+      reject: (failure) => { settle(); reject(failure); },
     });
-  };
+    signal.addEventListener('abort', onAbort);
+    timer = setTimeout(() => giveUp(new AxiosError(`timeout of ${timeout}ms exceeded`, AxiosError.ECONNABORTED, config)), timeout);
+    port.postMessage({ kind: 'fetch', id, server, url, headers, kitState: options.kitState });
+  });
 
   return {
-    adapter,
+    async fetchStatus(server, options) {
+      if (broken) return inThread(server, options);
+      try {
+        return await viaWorker(server, options);
+      } catch (failure) {
+        if (failure instanceof AxiosError) return translateFailure(server, failure);
+        throw failure;
+      }
+    },
     forget() {
       held.clear();
       port.postMessage({ kind: 'forget' });
