@@ -1,4 +1,5 @@
 // The grid derived from the store: columns, rows (sorted), roll-up, and the server order drop.
+import isEqual from 'lodash/isEqual';
 import { useCallback, useMemo, useRef } from 'react';
 import { useAppDispatch, useAppSelector, useAppStore } from '../../core/store/hooks';
 import {
@@ -26,7 +27,8 @@ function useStableValue<T>(value: T, equal: (a: T, b: T) => boolean): T {
 export function useTreeGrid() {
   const dispatch = useAppDispatch();
   const store = useAppStore();
-  const servers = useAppSelector(allStatusSystemsOrderedSelector);
+  // A new picture that names the same servers in the same states keeps the columns and rows.
+  const servers = useStableValue(useAppSelector(allStatusSystemsOrderedSelector), isEqual);
   // The same servers' same records in another order make the same rows.
   const allStatus = useStableValue(useAppSelector(allStatusSelector), sameRecords);
   const commpaths = useAppSelector(commpathsSelector);
