@@ -61,10 +61,8 @@ try {
   const scriptTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ScriptDuration').value;
   const refreshes = [];
   for (let i = 0; i < 5; i++) {
-    // The page first settles for a while and garbage left by earlier work is collected, so that
-    // neither is counted against the refresh.
+    // The page first settles for a while (as between two refreshes of the auto-refresh timer).
     await page.waitForTimeout(3000);
-    await cdp.send('HeapProfiler.collectGarbage');
     const before = await scriptTime();
     await page.locator('#refreshButton').dispatchEvent('click');
     await network.quiet();
