@@ -134,9 +134,12 @@ export function createStatusChannel(port: WorkerPort): StatusChannel {
     const token = tokenFor(server, options.token);
     const headers: Record<string, string> = token ? { Authorization: token } : {};
     const config = { url, method: 'get', timeout, headers: new AxiosHeaders(headers) } as InternalAxiosRequestConfig;
-    let timer: ReturnType<typeof setTimeout> | undefined;
+    if (signal.aborted) {
+      reject(new CanceledError(undefined, config));
+      return;
+    }
     const settle = () => {
-      if (timer !== undefined) clearTimeout(timer);
+      clearTimeout(timer);
       signal.removeEventListener('abort', onAbort);
     };
     const giveUp = (failure: unknown) => {
@@ -146,17 +149,13 @@ export function createStatusChannel(port: WorkerPort): StatusChannel {
       reject(failure);
     };
     const onAbort = () => giveUp(new CanceledError(undefined, config));
-    if (signal.aborted) {
-      reject(new CanceledError(undefined, config));
-      return;
-    }
     pending.set(id, {
       server, options, url, headers, config, asked: false,
       resolve: (record) => { settle(); resolve(record); },
       reject: (failure) => { settle(); reject(failure); },
     });
+    const timer = setTimeout(() => giveUp(new AxiosError(`timeout of ${timeout}ms exceeded`, AxiosError.ECONNABORTED, config)), timeout);
     signal.addEventListener('abort', onAbort);
-    timer = setTimeout(() => giveUp(new AxiosError(`timeout of ${timeout}ms exceeded`, AxiosError.ECONNABORTED, config)), timeout);
     port.postMessage({ kind: 'fetch', id, server, url, headers, kitState: options.kitState });
   });
 
