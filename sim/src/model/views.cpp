@@ -31,17 +31,22 @@ EquivIndex indexByKey(const Cluster& c) {
     return index;
 }
 
-}  // namespace
-
-namespace {
+// The instances of r's hierarchy member on the other nodes, with their node numbers.
+std::vector<std::pair<std::size_t, const ResourceInstance*>> equivalentsOf(const EquivIndex& index, std::size_t node,
+                                                                           const ResourceInstance& r) {
+    std::vector<std::pair<std::size_t, const ResourceInstance*>> others;
+    if (auto found = index.find(r.key); found != index.end())
+        for (const auto& entry : found->second)
+            if (entry.first != node) others.push_back(entry);
+    return others;
+}
 
 void writeEquivs(JsonWriter& w, const Cluster& c, const EquivIndex& index, std::size_t node,
                  const ResourceInstance& r) {
-    auto found = index.find(r.key);
-    if (found == index.end() || found->second.size() < 2) return;
+    auto others = equivalentsOf(index, node, r);
+    if (others.empty()) return;
     w.key("equivs").beginArray();
-    for (const auto& [other, eq] : found->second) {
-        if (other == node) continue;
+    for (const auto& [other, eq] : others) {
         w.beginObject()
             .member("local_pri", r.priority)
             .member("local_sys", c.nodes[node].name)
@@ -92,10 +97,7 @@ std::string statusBody(const Cluster& c, const Health& h, std::size_t node, bool
 // The equivalencies of one resource as GET /resource/{tag} reports them.
 static json resourceEquivs(const Cluster& c, const EquivIndex& index, std::size_t node, const ResourceInstance& r) {
     json list = json::array();
-    auto found = index.find(r.key);
-    if (found == index.end()) return list;
-    for (const auto& [other, eq] : found->second) {
-        if (other == node) continue;
+    for (const auto& [other, eq] : equivalentsOf(index, node, r)) {
         list.push_back({{"local_sys", c.nodes[node].name}, {"local_tag", r.tag},
                         {"remote_sys", c.nodes[other].name}, {"remote_tag", eq->tag},
                         {"local_priority", r.priority}, {"remote_priority", eq->priority}});

@@ -1,8 +1,7 @@
 // Cluster-wide reads and changes: status, paths, resources list, kits, dependencies, servers, logs.
 import { createClient } from './client';
-import { normaliseStatus } from './normalise';
 import { encodeTag, encodedQuery, withQuery } from './query';
-import { statusChannel } from './status/statusChannel';
+import { fetchStatusInThread, statusChannel } from './status/statusChannel';
 import type { CommPath, StatusRecord } from './types';
 
 /**
@@ -11,12 +10,9 @@ import type { CommPath, StatusRecord } from './types';
  * unchanged cluster changes nothing in the store.
  */
 export async function getStatus(node: string, options: { token?: string; kitState?: boolean } = {}): Promise<StatusRecord> {
-  const kitState = options.kitState === true;
-  const path = kitState ? '/qdb/status?extra=kit_state' : '/qdb/status';
+  const call = { token: options.token, kitState: options.kitState === true };
   const channel = statusChannel();
-  if (channel) return channel.fetchStatus(node, { token: options.token, kitState });
-  const answer = await createClient(node, { token: options.token }).get(path);
-  return normaliseStatus(answer.data, kitState);
+  return channel ? channel.fetchStatus(node, call) : fetchStatusInThread(node, call);
 }
 
 export async function getNetworks(node: string): Promise<CommPath[]> {

@@ -3,7 +3,6 @@ import Alert from '@mui/material/Alert';
 import AlertTitle from '@mui/material/AlertTitle';
 import Box from '@mui/material/Box';
 import Button from '@mui/material/Button';
-import CircularProgress from '@mui/material/CircularProgress';
 import DialogActions from '@mui/material/DialogActions';
 import DialogContent from '@mui/material/DialogContent';
 import Grid from '@mui/material/Grid';
@@ -14,6 +13,8 @@ import { ROLE_ADMIN } from '../../core/auth/roles';
 import { fetchRoleByToken } from '../../core/auth/sessionThunks';
 import { signInWithHostNameConversion } from '../../core/auth/signInThunks';
 import { Message } from '../../core/i18n/Message';
+import { messageKey } from '../../core/i18n/messageKey';
+import { InProgressMessage } from './InProgressMessage';
 import { addError, clearAll, clearError } from '../../core/notifications/notificationsSlice';
 import { DraggableDialog } from '../../core/shell/dialog/DraggableDialog';
 import { uiActions } from '../../core/shell/uiSlice';
@@ -199,10 +200,7 @@ export function CreateCommPathDialog({ open, server, onCancel, onReload }: CommP
             </>
           )}
           {state === 'inprogress' && (
-            <Box sx={{ display: 'flex', flexDirection: 'column', alignItems: 'center', gap: 2, py: 3 }}>
-              <Message id="CreateCommPathInProgressMessage" />
-              <CircularProgress size={64} />
-            </Box>
+            <InProgressMessage messageId={messageKey('CreateCommPathInProgressMessage')} />
           )}
           {state === 'success' && (
             <>

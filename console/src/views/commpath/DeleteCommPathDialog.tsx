@@ -3,12 +3,13 @@ import Alert from '@mui/material/Alert';
 import AlertTitle from '@mui/material/AlertTitle';
 import Box from '@mui/material/Box';
 import Button from '@mui/material/Button';
-import CircularProgress from '@mui/material/CircularProgress';
 import DialogActions from '@mui/material/DialogActions';
 import DialogContent from '@mui/material/DialogContent';
 import Typography from '@mui/material/Typography';
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { Message } from '../../core/i18n/Message';
+import { messageKey } from '../../core/i18n/messageKey';
+import { InProgressMessage } from './InProgressMessage';
 import { clearError } from '../../core/notifications/notificationsSlice';
 import { DraggableDialog } from '../../core/shell/dialog/DraggableDialog';
 import { ErrorList } from '../../core/shell/notifications/ErrorList';
@@ -146,10 +147,7 @@ export function DeleteCommPathDialog({ open, server, onCancel, onReload }: CommP
           </>
         )}
         {state === 'inprogress' && (
-          <Box sx={{ display: 'flex', flexDirection: 'column', alignItems: 'center', gap: 2, py: 3 }}>
-            <Message id="DeleteCommPathInProgressMessage" />
-            <CircularProgress size={64} />
-          </Box>
+          <InProgressMessage messageId={messageKey('DeleteCommPathInProgressMessage')} />
         )}
         {state === 'success' && (
           <>

@@ -45,8 +45,8 @@ export interface StatusChannel {
 
 const statusPath = (kitState: boolean) => (kitState ? '/qdb/status?extra=kit_state' : '/qdb/status');
 
-/** The call made in this thread, as without a worker. */
-async function inThread(server: string, options: StatusCallOptions): Promise<StatusRecord> {
+/** The status call made in this thread: where there are no workers, or the worker cannot start. */
+export async function fetchStatusInThread(server: string, options: StatusCallOptions): Promise<StatusRecord> {
   const answer = await createClient(server, { token: options.token, timeout: options.timeout }).get(statusPath(options.kitState));
   return normaliseStatus(answer.data, options.kitState);
 }
@@ -122,7 +122,7 @@ export function createStatusChannel(port: WorkerPort): StatusChannel {
     broken = true;
     for (const [id, entry] of pending) {
       pending.delete(id);
-      inThread(entry.server, entry.options).then(entry.resolve, entry.reject);
+      fetchStatusInThread(entry.server, entry.options).then(entry.resolve, entry.reject);
     }
   };
 
@@ -161,7 +161,7 @@ export function createStatusChannel(port: WorkerPort): StatusChannel {
 
   return {
     async fetchStatus(server, options) {
-      if (broken) return inThread(server, options);
+      if (broken) return fetchStatusInThread(server, options);
       try {
         return await viaWorker(server, options);
       } catch (failure) {
