@@ -1,5 +1,6 @@
 // Measures the grid on a large generated cluster: first render after sign-in, the scripting cost
-// of a refresh that changes nothing, and the longest task while scrolling.
+// of a refresh that changes nothing, and the longest task while scrolling. The first render is
+// timed in the page, from the route change to the first frame that shows the whole grid.
 import { fillSignInForm, launchBrowser, startCluster } from '../../console/e2e/harness.mjs';
 
 /** Counts the page's requests to the nodes; quiet() waits until none ran for a second. */
@@ -26,6 +27,30 @@ try {
   const context = await browser.newContext({ viewport: { width: 1600, height: 1000 } });
   const page = await context.newPage();
   const network = watchConsoleRequests(page);
+  // In the page: when the route became the tree, the first frame that shows the whole grid, and
+  // the first frame in which no drawn cell waits for its server's answer any more.
+  await page.addInitScript(([rowCount, servers]) => {
+    const marks = {};
+    window.__treeMarks = marks;
+    for (const method of ['pushState', 'replaceState']) {
+      const original = history[method].bind(history);
+      history[method] = (...args) => {
+        if (String(args[2] ?? '').endsWith('#/resource/tree') && marks.landed === undefined) marks.landed = performance.now();
+        return original(...args);
+      };
+    }
+    const watch = () => {
+      const body = document.querySelector('#resourceTree tbody');
+      if (marks.landed !== undefined && body) {
+        if (marks.grid === undefined && document.querySelectorAll('.firstCell').length > 0
+          && body.getBoundingClientRect().height >= rowCount * 38
+          && document.querySelectorAll('.serverHeader').length === servers) marks.grid = performance.now();
+        if (marks.grid !== undefined && !document.querySelector('td.resourceCell[data-state="UNKNOWN"]')) marks.states = performance.now();
+      }
+      if (marks.states === undefined) requestAnimationFrame(watch);
+    };
+    requestAnimationFrame(watch);
+  }, [hierarchies * depth, nodes]);
   await fillSignInForm(page, cluster.consoleUrl, 'admin', 'admin');
   const start = Date.now();
   await page.locator('#signInButton').click();
@@ -47,11 +72,16 @@ try {
   const rendered = Date.now();
   const rows = await page.locator('.firstCell').count();
   console.log(`grid of ${nodes} servers, ${hierarchies} hierarchies of depth ${depth} (${rows} rows drawn of ${hierarchies * depth})`);
-  console.log(`  sign-in click to landing: ${landed - start} ms; to the full grid: ${rendered - start} ms (first render ${rendered - landed} ms after landing; goal under 1000)`);
+  const marks = await page.evaluate(() => window.__treeMarks);
+  console.log(`  sign-in click to landing: ${landed - start} ms; to the full grid: ${rendered - start} ms`);
+  console.log(`  first render after landing: ${Math.round(marks.grid - marks.landed)} ms in the page (goal under 1000); `
+    + `${rendered - landed} ms as the test harness sees it (its polls wait behind the page's later tasks)`);
 
   // Everything the sign-in started has arrived before the page counts as settled.
   await network.quiet();
   const settled = Date.now();
+  const states = await page.evaluate(() => window.__treeMarks.states - window.__treeMarks.landed);
+  console.log(`  every drawn cell in its server's state ${Math.round(states)} ms after landing (all servers' answers in)`);
   console.log(`  settled (no request for 1 s) ${settled - start - 1000} ms after the click`);
 
   // A refresh that changes nothing: scripting time of the page while it runs. The end is seen

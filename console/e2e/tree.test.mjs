@@ -36,7 +36,9 @@ test('an administrator sees every hierarchy with its states, priorities and the 
     for (const [server, status] of [['node1', 'Warning'], ['node2', 'Warning'], ['node3', 'Alive']]) {
       await page.locator(`${header(server)}[data-status="${status}"]`).waitFor();
     }
-    // Every hierarchy of the demo, children under their parents; fs-shared under both parents.
+    // Every hierarchy of the demo, children under their parents; fs-shared under both parents. The
+    // first draw holds one screen of rows, the rest follow at once.
+    await page.waitForFunction(() => document.querySelectorAll('.treeRow').length >= 26);
     const rows = await page.locator('.treeRow').evaluateAll((list) => list.map((r) => `${r.dataset.depth}:${r.dataset.tag}`));
     assert.equal(rows.length, 26);
     assert.deepEqual(rows.slice(0, 4), ['0:app-web', '1:fs-web', '2:datarep-web', '1:ip-10.1.2.50']);

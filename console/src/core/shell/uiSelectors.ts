@@ -1,4 +1,5 @@
 // Readers of the ui slice.
+import { createSelector } from '@reduxjs/toolkit';
 import type { RootState } from '../store/appThunk';
 
 export const isDialogGlobalOpen = (state: RootState) => state.ui.dialogGlobalOpen > 0;
@@ -10,5 +11,8 @@ export const signInModalsSelector = (state: RootState) => state.ui.signInModals;
 export const currentThemeNameSelector = (state: RootState) => state.ui.currentThemeName;
 export const customThemesSelector = (state: RootState) => state.ui.customThemes;
 
-/** The last refresh time as a date. */
-export const updateTime = (state: RootState) => (state.ui.updateTime ? new Date(state.ui.updateTime) : undefined);
+/** The last refresh time as a date; the same date until the time changes. */
+export const updateTime = createSelector(
+  [(state: RootState) => state.ui.updateTime],
+  (text) => (text ? new Date(text) : undefined),
+);

@@ -1,7 +1,9 @@
-// The dialogs the tree's menus open, each given the menu's server and tag.
+// The dialogs the tree's menus open, each given the menu's server and tag, each drawn from its
+// first opening on.
 import { InOutServiceDialog } from '../../operations/actions';
 import { CreateCommPathDialog, DeleteCommPathDialog } from '../commpath';
 import { EditServerPropertiesDialog } from '../server';
+import { OnceOpened } from '../../core/shell/dialog/OnceOpened';
 import { KitActionDialog } from './KitActionDialog';
 import type { TreeMenus } from './useTreeMenus';
 
@@ -14,12 +16,24 @@ export function TreeDialogs({ menus, onReload }: TreeDialogsProps) {
   const { dialogs, menu, kitAction, cancelDialog } = menus;
   return (
     <>
-      <InOutServiceDialog open={dialogs.inService} actionType="InService" server={menu.server} tag={menu.tag} onCancel={cancelDialog} onReload={onReload} />
-      <InOutServiceDialog open={dialogs.outOfService} actionType="OutOfService" server={menu.server} tag={menu.tag} onCancel={cancelDialog} onReload={onReload} />
-      <CreateCommPathDialog open={dialogs.createCommPath} server={menu.server} onCancel={cancelDialog} onReload={onReload} />
-      <DeleteCommPathDialog open={dialogs.deleteCommPath} server={menu.server} onCancel={cancelDialog} onReload={onReload} />
-      <EditServerPropertiesDialog open={dialogs.editServerProperties} server={menu.server} onCancel={cancelDialog} />
-      <KitActionDialog open={kitAction.open} server={menu.server} tag={menu.tag} type={kitAction.type} onCancel={cancelDialog} onReload={onReload} />
+      <OnceOpened open={dialogs.inService}>
+        <InOutServiceDialog open={dialogs.inService} actionType="InService" server={menu.server} tag={menu.tag} onCancel={cancelDialog} onReload={onReload} />
+      </OnceOpened>
+      <OnceOpened open={dialogs.outOfService}>
+        <InOutServiceDialog open={dialogs.outOfService} actionType="OutOfService" server={menu.server} tag={menu.tag} onCancel={cancelDialog} onReload={onReload} />
+      </OnceOpened>
+      <OnceOpened open={dialogs.createCommPath}>
+        <CreateCommPathDialog open={dialogs.createCommPath} server={menu.server} onCancel={cancelDialog} onReload={onReload} />
+      </OnceOpened>
+      <OnceOpened open={dialogs.deleteCommPath}>
+        <DeleteCommPathDialog open={dialogs.deleteCommPath} server={menu.server} onCancel={cancelDialog} onReload={onReload} />
+      </OnceOpened>
+      <OnceOpened open={dialogs.editServerProperties}>
+        <EditServerPropertiesDialog open={dialogs.editServerProperties} server={menu.server} onCancel={cancelDialog} />
+      </OnceOpened>
+      <OnceOpened open={kitAction.open}>
+        <KitActionDialog open={kitAction.open} server={menu.server} tag={menu.tag} type={kitAction.type} onCancel={cancelDialog} onReload={onReload} />
+      </OnceOpened>
     </>
   );
 }

@@ -2,6 +2,7 @@
 // the operations menu, the settings panel and the refresh rules.
 import { useCallback, useEffect, useMemo } from 'react';
 import { totalRoleSelector } from '../../core/auth/userSelectors';
+import { OnceOpened } from '../../core/shell/dialog/OnceOpened';
 import { PageHeader } from '../../core/shell/header/PageHeader';
 import { uiActions } from '../../core/shell/uiSlice';
 import { useAppDispatch, useAppSelector } from '../../core/store/hooks';
@@ -74,15 +75,19 @@ export function ResourceTreePage() {
         onDropServer={grid.onDropServer}
         onCellContextMenu={menus.onCellContextMenu}
       />
-      <ServerContextMenu
-        menu={menu} disabled={menus.disabled} solo={solo}
-        onClose={menus.closeMenu} onOpenDialog={menus.openDialog} onNavigate={menus.navigateTo}
-      />
-      <ResourceContextMenu
-        menu={menu} disabled={menus.disabled} solo={solo} role={role} allStatus={allStatus}
-        propertiesServer={propertiesServer} usable={usable}
-        onClose={menus.closeMenu} onOpenDialog={menus.openDialog} onNavigate={menus.navigateTo} onKitAction={menus.openKitAction}
-      />
+      <OnceOpened open={menu.open && menu.kind === 'server-status'}>
+        <ServerContextMenu
+          menu={menu} disabled={menus.disabled} solo={solo}
+          onClose={menus.closeMenu} onOpenDialog={menus.openDialog} onNavigate={menus.navigateTo}
+        />
+      </OnceOpened>
+      <OnceOpened open={menu.open && menu.kind !== 'server-status'}>
+        <ResourceContextMenu
+          menu={menu} disabled={menus.disabled} solo={solo} role={role} allStatus={allStatus}
+          propertiesServer={propertiesServer} usable={usable}
+          onClose={menus.closeMenu} onOpenDialog={menus.openDialog} onNavigate={menus.navigateTo} onKitAction={menus.openKitAction}
+        />
+      </OnceOpened>
       <TreeDialogs menus={menus} onReload={reload} />
       <AutoRefreshTimer paused={menu.open} onRefresh={guardedRefresh} />
     </>

@@ -1,5 +1,5 @@
-// Messages between the page and the status worker, which fetches and parses /qdb/status
-// answers off the page's thread and tells the page when an answer is unchanged.
+// Messages between the page and the status worker, which fetches /qdb/status answers off the
+// page's thread and tells the page when an answer is unchanged.
 export interface FetchStatusMessage {
   kind: 'fetch';
   id: number;
@@ -7,7 +7,7 @@ export interface FetchStatusMessage {
   url: string;
   headers: Record<string, string>;
   kitState: boolean;
-  /** Parse even when the text equals the last one (the page no longer holds that record). */
+  /** Send the answer even when its text equals the last one (the page no longer holds that record). */
   fresh?: boolean;
 }
 
@@ -15,10 +15,11 @@ export type ToWorker = FetchStatusMessage | { kind: 'abort'; id: number } | { ki
 
 export type FromWorker =
   /**
-   * A new picture for the server as JSON text (a string crosses threads and parses faster than a
-   * cloned object tree), numbered so that later identical answers can refer to it.
+   * A new picture for the server: the answer's text as the node sent it (a string crosses threads
+   * far faster than a cloned object tree) and the query form it answers, numbered so that later
+   * identical answers can refer to it.
    */
-  | { kind: 'record'; id: number; server: string; seq: number; json: string }
+  | { kind: 'answer'; id: number; server: string; seq: number; text: string; kitState: boolean }
   /** The answer is the picture already sent under seq. */
   | { kind: 'same'; id: number; server: string; seq: number }
   | { kind: 'http-error'; id: number; status: number; statusText: string; body: string; headers: Record<string, string> }

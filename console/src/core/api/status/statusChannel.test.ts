@@ -53,12 +53,25 @@ describe('status channel', () => {
     expect(changed.resources[0].state).toBe('OSU');
   });
 
+  it('normalises the answer for its query form, and an answer that is not JSON to an empty picture', async () => {
+    const kit = JSON.stringify({ resources: [{ tag: 'md', app: 'scsi', type: 'md', kit_state: 'InSync', equivs: [{ local_pri: 1, remote_pri: 10, remote_sys: 'n2' }] }] });
+    let text = kit;
+    const { get } = setUp(() => ({ body: text }));
+    const withKit = await get(true);
+    expect(withKit.resources[0]).toMatchObject({ tag: 'md', application: 'scsi', resource: 'md', kit_state: 'InSync' });
+    expect(withKit.resources[0].equivalencies).toEqual([{ local_pri: 1, remote_pri: 10, remote_sys: 'n2', local_priority: 1, remote_priority: 10 }]);
+    expect(Object.isFrozen(withKit.resources[0].equivalencies?.[0])).toBe(true);
+    expect((await get(false)).resources[0]).not.toHaveProperty('kit_state');
+    text = '<html>proxy page</html>';
+    expect(await get(false)).toEqual({ systems: [], resources: [] });
+  });
+
   it('asks again without reuse when the page no longer holds the record referred to', async () => {
     const { get, sent, port, channel } = setUp(() => ({}));
     const first = await get();
     channel.forget();
     // A reference the page cannot follow, as if the worker had not heard of the forgetting.
-    port.tamper = (message) => (message.kind === 'record' ? message : { ...message, seq: 99 } as FromWorker);
+    port.tamper = (message) => (message.kind === 'answer' ? message : { ...message, seq: 99 } as FromWorker);
     const again = await get();
     expect(again).toEqual(first);
     expect(sent.length).toBe(2);

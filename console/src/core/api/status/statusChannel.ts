@@ -79,14 +79,14 @@ export function createStatusChannel(port: WorkerPort): StatusChannel {
 
   port.onmessage = ({ data: message }) => {
     let record: StatusRecord | undefined;
-    if (message.kind === 'record') {
-      record = deepFreeze(JSON.parse(message.json) as StatusRecord);
+    if (message.kind === 'answer') {
+      record = deepFreeze(normaliseStatus(parsedBody(message.text), message.kitState));
       held.set(message.server, { seq: message.seq, record });
     }
     const entry = pending.get(message.id);
     if (!entry) return;
     switch (message.kind) {
-      case 'record':
+      case 'answer':
         pending.delete(message.id);
         entry.resolve(record as StatusRecord);
         return;

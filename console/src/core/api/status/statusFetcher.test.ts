@@ -28,11 +28,9 @@ function setUp(answers: (string | { status: number; body: string } | Error | 'ha
 }
 
 describe('status worker', () => {
-  it('parses a new answer, and refers to it while the text stays the same', async () => {
+  it('sends a new answer as it came, and refers to it while the text stays the same', async () => {
     const worker = setUp([plain, plain, plain]);
-    const first = await worker.ask('n1', false);
-    expect(first).toMatchObject({ kind: 'record', server: 'n1', seq: 1 });
-    expect(first.kind === 'record' && JSON.parse(first.json).resources[0]).toMatchObject({ tag: 'ip', application: 'comm', resource: 'ip' });
+    expect(await worker.ask('n1', false)).toEqual({ kind: 'answer', id: 1, server: 'n1', seq: 1, text: plain, kitState: false });
     expect(await worker.ask('n1', false)).toMatchObject({ kind: 'same', seq: 1 });
     // The other query form normalises the same text to an equal record when it names no kit state.
     expect(await worker.ask('n1', true)).toMatchObject({ kind: 'same', seq: 1 });
@@ -42,31 +40,25 @@ describe('status worker', () => {
     ['a changed text', [plain, plain.replace('ISP', 'OSU')], [false, false], false],
     ['the other query form of a text with kit states', [withKit, withKit], [false, true], false],
     ['a fresh request', [plain, plain], [false, false], true],
-  ])('parses again for %s', async (_name, texts, kits, fresh) => {
+  ])('sends the answer again for %s', async (_name, texts, kits, fresh) => {
     const worker = setUp(texts);
     await worker.ask('n1', kits[0]);
-    expect(await worker.ask('n1', kits[1], fresh)).toMatchObject({ kind: 'record', seq: 2 });
+    expect(await worker.ask('n1', kits[1], fresh)).toMatchObject({ kind: 'answer', seq: 2 });
   });
 
   it('keeps one last answer per server, and none after forgetting', async () => {
     const worker = setUp([plain, plain, plain, plain]);
     await worker.ask('n1', false);
-    expect(await worker.ask('n2', false)).toMatchObject({ kind: 'record', server: 'n2', seq: 2 });
+    expect(await worker.ask('n2', false)).toMatchObject({ kind: 'answer', server: 'n2', seq: 2 });
     expect(await worker.ask('n1', false)).toMatchObject({ kind: 'same', seq: 1 });
     await worker.handle({ kind: 'forget' });
-    expect(await worker.ask('n1', false)).toMatchObject({ kind: 'record', seq: 3 });
+    expect(await worker.ask('n1', false)).toMatchObject({ kind: 'answer', seq: 3 });
   });
 
   it('reports refusals with their body and failed connections with their message', async () => {
     const worker = setUp([{ status: 401, body: '{"message":"expired"}' }, new TypeError('Failed to fetch')]);
     expect(await worker.ask('n1', false)).toMatchObject({ kind: 'http-error', status: 401, body: '{"message":"expired"}' });
     expect(await worker.ask('n1', false)).toMatchObject({ kind: 'network-error', message: 'Failed to fetch' });
-  });
-
-  it('turns an answer that is not JSON into an empty picture', async () => {
-    const worker = setUp(['<html>proxy page</html>']);
-    const answer = await worker.ask('n1', false);
-    expect(answer.kind === 'record' && JSON.parse(answer.json)).toEqual({ systems: [], resources: [] });
   });
 
   it('posts nothing for a request the page aborted', async () => {

@@ -1,5 +1,4 @@
 // The status worker's logic, apart from the worker global so that it can be tested in-thread.
-import { normaliseStatus } from '../normalise';
 import type { FromWorker, ToWorker } from './protocol';
 
 interface LastAnswer {
@@ -12,14 +11,6 @@ interface LastAnswer {
 function sameShape(last: LastAnswer, text: string, kitState: boolean): boolean {
   // Kit states are the only member the two query forms normalise differently.
   return last.kitState === kitState || !text.includes('"kit_state"');
-}
-
-function parsed(text: string): unknown {
-  try {
-    return JSON.parse(text);
-  } catch {
-    return text; // not JSON: normalised to an empty picture, as the plain request layer does
-  }
 }
 
 export function createStatusFetcher(fetchImpl: typeof fetch, post: (message: FromWorker) => void) {
@@ -47,7 +38,7 @@ export function createStatusFetcher(fetchImpl: typeof fetch, post: (message: Fro
       }
       seq += 1;
       last.set(server, { text, kitState, seq });
-      post({ kind: 'record', id, server, seq, json: JSON.stringify(normaliseStatus(parsed(text), kitState)) });
+      post({ kind: 'answer', id, server, seq, text, kitState });
     } catch (failure) {
       if (controller.signal.aborted) return; // the page has already settled the request
       post({ kind: 'network-error', id, message: failure instanceof Error ? failure.message : String(failure) });

@@ -1,4 +1,4 @@
-// Worker entry: status answers are fetched and parsed here, off the page's thread.
+// Worker entry: status answers are fetched and compared here, off the page's thread.
 import type { ToWorker } from './protocol';
 import { createStatusFetcher } from './statusFetcher';
 

@@ -13,6 +13,7 @@ import MoreVertIcon from '@mui/icons-material/MoreVert';
 import RefreshIcon from '@mui/icons-material/Refresh';
 import { useEffect, useRef, type ReactNode } from 'react';
 import { Message } from '../../i18n/Message';
+import { OnceOpened } from '../dialog/OnceOpened';
 import { useDateText, useMessageText } from '../../i18n/useMessageText';
 import { clearAll } from '../../notifications/notificationsSlice';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
@@ -33,10 +34,16 @@ export interface PageHeaderProps {
   autoRefreshSwitch?: boolean;
 }
 
+/** The refresh button's tooltip, formatted only when the tooltip shows. */
+function RefreshTitle({ lastUpdate }: { lastUpdate: Date | undefined }) {
+  const msg = useMessageText();
+  const dateText = useDateText();
+  return lastUpdate ? msg('LastUpdate', { time: dateText(lastUpdate) }) : msg('Refresh');
+}
+
 export function PageHeader({ titleKeys, menu, menuDisabled, onRefresh, settings, autoRefreshSwitch }: PageHeaderProps) {
   const dispatch = useAppDispatch();
   const msg = useMessageText();
-  const dateText = useDateText();
   const menuOpen = useAppSelector((state) => state.ui.headerMenuOpen);
   const settingsOpen = useAppSelector((state) => state.ui.headerSettingsOpen);
   const lastUpdate = useAppSelector(updateTime);
@@ -73,20 +80,22 @@ export function PageHeader({ titleKeys, menu, menuDisabled, onRefresh, settings,
           >
             <Message id="OperationMenuTitle" />
           </Button>
-          <Menu
-            id="operationMenu"
-            anchorEl={menuAnchor.current}
-            open={menuOpen && menuAnchor.current !== null}
-            onClose={closeMenu}
-            anchorOrigin={{ vertical: 'bottom', horizontal: 'right' }}
-            transformOrigin={{ vertical: 'top', horizontal: 'right' }}
-          >
-            {menu(closeMenu)}
-          </Menu>
+          <OnceOpened open={menuOpen}>
+            <Menu
+              id="operationMenu"
+              anchorEl={menuAnchor.current}
+              open={menuOpen && menuAnchor.current !== null}
+              onClose={closeMenu}
+              anchorOrigin={{ vertical: 'bottom', horizontal: 'right' }}
+              transformOrigin={{ vertical: 'top', horizontal: 'right' }}
+            >
+              {menu(closeMenu)}
+            </Menu>
+          </OnceOpened>
         </>
       )}
       {onRefresh && (
-        <Tooltip title={lastUpdate ? msg('LastUpdate', { time: dateText(lastUpdate) }) : msg('Refresh')}>
+        <Tooltip title={<RefreshTitle lastUpdate={lastUpdate} />}>
           <IconButton
             id="refreshButton"
             aria-label={msg('Refresh')}
@@ -109,16 +118,18 @@ export function PageHeader({ titleKeys, menu, menuDisabled, onRefresh, settings,
           >
             <MoreVertIcon />
           </IconButton>
-          <Popover
-            id="pageSettingsPanel"
-            anchorEl={settingsAnchor.current}
-            open={settingsOpen && settingsAnchor.current !== null}
-            onClose={() => dispatch(setHeaderSettingsOpen(false))}
-            anchorOrigin={{ vertical: 'bottom', horizontal: 'right' }}
-            transformOrigin={{ vertical: 'top', horizontal: 'right' }}
-          >
-            <Box sx={{ p: 2 }}>{settings}</Box>
-          </Popover>
+          <OnceOpened open={settingsOpen}>
+            <Popover
+              id="pageSettingsPanel"
+              anchorEl={settingsAnchor.current}
+              open={settingsOpen && settingsAnchor.current !== null}
+              onClose={() => dispatch(setHeaderSettingsOpen(false))}
+              anchorOrigin={{ vertical: 'bottom', horizontal: 'right' }}
+              transformOrigin={{ vertical: 'top', horizontal: 'right' }}
+            >
+              <Box sx={{ p: 2 }}>{settings}</Box>
+            </Popover>
+          </OnceOpened>
         </>
       )}
       {autoRefreshSwitch && (

@@ -3,12 +3,13 @@
 // when its item changes.
 import isEqual from 'lodash/isEqual';
 import { memo } from 'react';
-import { Message } from '../../../core/i18n/Message';
 import type { ResourceItem } from '../model/types';
 import { resourceCellDisplay } from './resourceCellDisplay';
+import { useStatusText } from './useStatusText';
 
 export const ResourceCell = memo(function ResourceCell({ item }: { item: ResourceItem }) {
   const display = resourceCellDisplay(item);
+  const text = useStatusText(display.text);
   return (
     <td
       className="resourceCell"
@@ -21,7 +22,7 @@ export const ResourceCell = memo(function ResourceCell({ item }: { item: Resourc
     >
       <div className="cellBody">
         {display.icon}
-        <span className="cellText"><Message id={display.text.id} values={display.text.values} /></span>
+        <span className="cellText">{text}</span>
       </div>
       <div className="cellPriority">{item.priority}</div>
     </td>

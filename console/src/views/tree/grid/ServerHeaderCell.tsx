@@ -71,6 +71,11 @@ export const ServerHeaderCell = memo(function ServerHeaderCell({ item, onDropSer
   }, [dispatch, name, onDropServer]);
 
   const icon = serverStatusIcon(status);
+  const nameBox = (
+    <Box className="serverName" sx={{ overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap', fontWeight: 600 }}>
+      {name}
+    </Box>
+  );
   const outline = isOver ? '4px solid' : anyDragging ? '2px dashed grey' : undefined;
   return (
     <TableCell
@@ -91,11 +96,8 @@ export const ServerHeaderCell = memo(function ServerHeaderCell({ item, onDropSer
         {icon ?? <Message id="ServerStatusOther" />}
         {icon && hovered && <span className="serverStatusText"><Message id={STATUS_KEYS[status]} /></span>}
       </Box>
-      <Tooltip title={name.length > NAME_TOOLTIP_LENGTH ? name : ''}>
-        <Box className="serverName" sx={{ overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap', fontWeight: 600 }}>
-          {name}
-        </Box>
-      </Tooltip>
+      {/* Only a name long enough to be cut needs the tooltip with the whole one. */}
+      {name.length > NAME_TOOLTIP_LENGTH ? <Tooltip title={name}>{nameBox}</Tooltip> : nameBox}
     </TableCell>
   );
 });

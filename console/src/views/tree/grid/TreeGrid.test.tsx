@@ -107,6 +107,16 @@ describe('tree grid windowing', () => {
     expect(spacerHeights()).toEqual([`${start * 40}px`, `${(1000 - start - scrolled.length) * 40}px`]);
   });
 
+  it('draws one screen of rows first, and the rows ahead once that draw is on the screen', async () => {
+    render(grid(flatRows(1000)));
+    const screenRows = Math.ceil(window.innerHeight / 40);
+    expect(drawnTags()).toHaveLength(screenRows);
+    await act(async () => {
+      await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 5)));
+    });
+    expect(drawnTags().length).toBe(Math.ceil(1.5 * window.innerHeight / 40));
+  });
+
   it('redraws only the cells whose resource changed when a new picture arrives', () => {
     const view = render(grid(flatRows(5)));
     expect(cellDraws).toHaveBeenCalledTimes(5 * SERVERS.length);

@@ -54,8 +54,10 @@ function measuredRowHeight(body: HTMLElement, rowSelector: string): number | und
  * the row height the spacers use. Follows scrolling of the window and of any container, and resizing.
  */
 export function useRowWindow(count: number, bodyRef: RefObject<HTMLElement | null>, rowSelector: string) {
+  // The first draw holds what one screen can show and nothing ahead: it is the one the user waits
+  // for.
   const [range, setRange] = useState<RowWindow>(() => ({
-    start: 0, end: Math.ceil((1.5 * (typeof window === 'undefined' ? 1000 : window.innerHeight)) / ROW_HEIGHT),
+    start: 0, end: Math.ceil((typeof window === 'undefined' ? 1000 : window.innerHeight) / ROW_HEIGHT),
   }));
   const [rowHeight, setRowHeight] = useState(ROW_HEIGHT);
   const countRef = useRef(count);
@@ -63,17 +65,22 @@ export function useRowWindow(count: number, bodyRef: RefObject<HTMLElement | nul
   const heightRef = useRef(rowHeight);
   heightRef.current = rowHeight;
 
-  const update = useCallback(() => {
+  /** Moves the window when the view left it; `ahead` also draws the rows ahead of a window that still holds the view. */
+  const update = useCallback((ahead = false) => {
     const body = bodyRef.current;
     if (!body) return;
     const bodyTop = body.getBoundingClientRect().top;
     const scroller = scrollingAncestor(body)?.getBoundingClientRect();
-    const top = Math.max(0, scroller?.top ?? 0);
-    const bottom = Math.min(window.innerHeight, scroller?.bottom ?? window.innerHeight);
+    const top = Math.max(0, scroller?.top ?? 0) - bodyTop;
+    const bottom = Math.min(window.innerHeight, scroller?.bottom ?? window.innerHeight) - bodyTop;
     const overscan = Math.max(window.innerHeight, bottom - top) / 2;
-    setRange((current) => nextWindow(
-      current, { top: top - bodyTop, bottom: bottom - bodyTop }, overscan, heightRef.current, countRef.current,
-    ));
+    const height = heightRef.current;
+    const count = countRef.current;
+    setRange((current) => {
+      if (!ahead) return nextWindow(current, { top, bottom }, overscan, height, count);
+      const wide = rowsInSpan(top - overscan, bottom + overscan, height, count);
+      return wide.start === current.start && wide.end === current.end ? current : wide;
+    });
   }, [bodyRef]);
 
   // After every draw: correct the row height if the drawn rows say otherwise, and the window if
@@ -87,6 +94,18 @@ export function useRowWindow(count: number, bodyRef: RefObject<HTMLElement | nul
     }
     update();
   });
+
+  // Once the first draw is on the screen, the rows ahead of it follow in a task of their own.
+  useEffect(() => {
+    let timer: ReturnType<typeof setTimeout> | undefined;
+    const frame = requestAnimationFrame(() => {
+      timer = setTimeout(() => update(true), 0);
+    });
+    return () => {
+      cancelAnimationFrame(frame);
+      clearTimeout(timer);
+    };
+  }, [update]);
 
   useEffect(() => {
     let frame = 0;
