@@ -30,8 +30,14 @@ try {
   // In the page: when the route became the tree, the first frame that shows the whole grid, and
   // the first frame in which no drawn cell waits for its server's answer any more.
   await page.addInitScript(([rowCount, servers]) => {
-    const marks = {};
+    const marks = { tasks: [] };
     window.__treeMarks = marks;
+    // Long tasks from landing until every server's answer is drawn.
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) {
+        if (marks.landed !== undefined && marks.states === undefined && entry.startTime >= marks.landed) marks.tasks.push(entry.duration);
+      }
+    }).observe({ type: 'longtask' });
     for (const method of ['pushState', 'replaceState']) {
       const original = history[method].bind(history);
       history[method] = (...args) => {
@@ -80,8 +86,9 @@ try {
   // Everything the sign-in started has arrived before the page counts as settled.
   await network.quiet();
   const settled = Date.now();
-  const states = await page.evaluate(() => window.__treeMarks.states - window.__treeMarks.landed);
-  console.log(`  every drawn cell in its server's state ${Math.round(states)} ms after landing (all servers' answers in)`);
+  const filling = await page.evaluate(() => ({ states: window.__treeMarks.states - window.__treeMarks.landed, tasks: window.__treeMarks.tasks }));
+  console.log(`  every drawn cell in its server's state ${Math.round(filling.states)} ms after landing (all servers' answers in); `
+    + `meanwhile ${filling.tasks.length} tasks over 50 ms, the longest ${Math.round(Math.max(0, ...filling.tasks))} ms`);
   console.log(`  settled (no request for 1 s) ${settled - start - 1000} ms after the click`);
 
   // A refresh that changes nothing: scripting time of the page while it runs. The end is seen
