@@ -84,7 +84,8 @@ export function useRowWindow(count: number, bodyRef: RefObject<HTMLElement | nul
   }, [bodyRef]);
 
   // After every draw: correct the row height if the drawn rows say otherwise, and the window if
-  // the rows or the layout changed under it.
+  // the rows or the layout changed under it. Every draw, on purpose: no list of dependencies.
+  // eslint-disable-next-line react-hooks/exhaustive-deps
   useLayoutEffect(() => {
     const body = bodyRef.current;
     const measured = body ? measuredRowHeight(body, rowSelector) : undefined;
