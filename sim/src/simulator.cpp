@@ -85,6 +85,9 @@ void Simulator::reset() {
     cluster_ = loadScenario(scenario_);
     for (auto& h : health_) h = {};
     for (auto& f : faults_) f = {};
+    // Operations still running (for instance after a cut stream) end at their next line.
+    busy_.clear();
+    ++generation_;
 }
 
 void Simulator::setDown(std::size_t node, bool down, bool failover) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -75,6 +76,8 @@ public:
     // Marks hierarchy members busy; false when one of them already is.
     bool claim(const std::set<std::string>& keys);
     void release(const std::set<std::string>& keys);
+    // Counts resets: an operation begun before the last one no longer belongs to the picture.
+    std::uint64_t generation() const { return generation_; }
 
 private:
     // The refusal for a request whose token or role does not allow the route, if any.
@@ -91,6 +94,7 @@ private:
     std::vector<NodeFaults> faults_;
     std::vector<TokenIssuer> issuers_;
     std::set<std::string> busy_;
+    std::uint64_t generation_ = 0;
     std::deque<LoggedRequest> requestLog_;
 };
 

@@ -369,6 +369,26 @@ TEST_F(ApiTest, MirrorActionsChangeTheTargetsKitState) {
     EXPECT_EQ(call(0, "POST", "/api/resource/mirror/action/pause-mirror", t1, R"({"target_list":"node2"})").status, 400);
 }
 
+TEST_F(ApiTest, AResetEndsOperationsStillRunningWithoutTouchingTheNewPicture) {
+    auto token = signIn(1, "admin", "pw-admin");
+    // An operation whose client went away keeps running; the reset must end it.
+    auto stale = call(1, "POST", "/api/resource/restore", token, R"({"tags":["fs"]})");
+    ASSERT_TRUE(stale.stream);
+    stale.stream->next();
+    sim.reset();
+    auto node1 = signIn(0, "admin", "pw-admin");
+    auto before = body(call(0, "GET", "/api/qdb/status", node1));
+    EXPECT_EQ(stale.stream->next(), std::nullopt);
+    EXPECT_EQ(body(call(0, "GET", "/api/qdb/status", node1)), before) << "the switchover's next step is on node1";
+    // The hierarchy is free again, and the old operation's end does not free a new claim.
+    auto fresh = call(1, "POST", "/api/resource/restore", token, R"({"tags":["fs"]})");
+    ASSERT_EQ(fresh.status, 200);
+    fresh.stream->next();
+    stale.stream.reset();
+    EXPECT_EQ(call(1, "POST", "/api/resource/app/remove", token).status, 409);
+    drain(fresh);
+}
+
 TEST_F(ApiTest, ResetReturnsToTheScenario) {
     auto token = signIn(0, "admin", "pw-admin");
     drain(call(0, "POST", "/api/resource/app/remove", token));

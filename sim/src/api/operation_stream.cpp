@@ -12,7 +12,8 @@ std::string joinTags(const std::vector<std::string>& tags) {
 }
 }  // namespace
 
-OperationStream::OperationStream(Simulator& sim, Plan plan) : sim_(sim), plan_(std::move(plan)) {}
+OperationStream::OperationStream(Simulator& sim, Plan plan)
+    : sim_(sim), plan_(std::move(plan)), generation_(sim.generation()) {}
 
 OperationStream::~OperationStream() {
     std::lock_guard lock(sim_.mutex());
@@ -21,12 +22,17 @@ OperationStream::~OperationStream() {
 
 void OperationStream::release() {
     if (released_) return;
-    sim_.release(plan_.keys);
+    // After a reset the keys are no longer this operation's: they may be another's claim now.
+    if (generation_ == sim_.generation()) sim_.release(plan_.keys);
     released_ = true;
 }
 
 std::optional<std::string> OperationStream::next() {
     std::lock_guard lock(sim_.mutex());
+    if (generation_ != sim_.generation()) {
+        released_ = true;
+        return std::nullopt;  // the picture it worked on is gone
+    }
     const auto& server = sim_.nodeNames()[plan_.node];
     switch (phase_) {
         case Phase::Begin:

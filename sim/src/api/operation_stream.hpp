@@ -5,6 +5,8 @@
 #include "http/message.hpp"
 #include "model/operations.hpp"
 
+#include <cstdint>
+
 namespace qvsim {
 
 class Simulator;
@@ -13,7 +15,8 @@ inline constexpr const char* kEndMarker = "##END#QV#STREAM##";
 
 class OperationStream : public LineSource {
 public:
-    // The plan's keys must already be claimed; they are released when the stream ends.
+    // The plan's keys must already be claimed (callers hold the simulator's mutex); they are
+    // released when the stream ends. A reset of the simulator ends the stream at its next line.
     OperationStream(Simulator& sim, Plan plan);
     ~OperationStream() override;
 
@@ -29,6 +32,7 @@ private:
     bool failed_ = false;
     std::string failure_;
     bool released_ = false;
+    std::uint64_t generation_;
     void release();
 };
 
