@@ -1,16 +1,18 @@
 // Message text and date display for places that need plain strings.
 import { useCallback } from 'react';
-import { useIntl } from 'react-intl';
+import { useIntl, type IntlShape } from 'react-intl';
 import { textValues } from './richValues';
 
 export type MessageText = (id: string, values?: Record<string, string | number>) => string;
 
+/** A message as plain text in the given language. */
+export function formatText(intl: IntlShape, id: string, values?: Record<string, string | number>): string {
+  return String(intl.formatMessage({ id }, { ...textValues, ...values } as never));
+}
+
 export function useMessageText(): MessageText {
   const intl = useIntl();
-  return useCallback(
-    (id, values) => String(intl.formatMessage({ id }, { ...textValues, ...values } as never)),
-    [intl],
-  );
+  return useCallback((id, values) => formatText(intl, id, values), [intl]);
 }
 
 export const DATE_TIME_OPTIONS: Intl.DateTimeFormatOptions = {

@@ -1,9 +1,9 @@
 // The dialogs the tree's menus open, each given the menu's server and tag, each drawn from its
 // first opening on.
+import { OnceOpened } from '../../core/shell/dialog/OnceOpened';
 import { InOutServiceDialog } from '../../operations/actions';
 import { CreateCommPathDialog, DeleteCommPathDialog } from '../commpath';
 import { EditServerPropertiesDialog } from '../server';
-import { OnceOpened } from '../../core/shell/dialog/OnceOpened';
 import { KitActionDialog } from './KitActionDialog';
 import type { TreeMenus } from './useTreeMenus';
 

@@ -1,8 +1,8 @@
 // Applies the chosen colour theme; reads the stored choice and custom themes at once.
 import CssBaseline from '@mui/material/CssBaseline';
 import { ThemeProvider } from '@mui/material/styles';
-import { StateIconStyles } from '../../icons/StateIcon';
 import { useEffect, useMemo, type ReactNode } from 'react';
+import { StateIconStyles } from '../../icons/StateIcon';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { fetchCurrentTheme, fetchCustomThemes } from '../uiThunks';
 import { availableThemes, themeInForce } from './themes';

@@ -1,8 +1,8 @@
 // A cell's status text as a plain string. The grid shows a handful of distinct texts in many
 // hundreds of cells, so each is formatted once per language instead of once per cell.
 import { useIntl, type IntlShape } from 'react-intl';
+import { formatText } from '../../../core/i18n/useMessageText';
 import type { StatusText } from '../../../kits';
-import { textValues } from '../../../core/i18n/richValues';
 
 const formatted = new WeakMap<IntlShape, Map<string, string>>();
 
@@ -15,7 +15,7 @@ export function statusTextString(intl: IntlShape, { id, values }: StatusText): s
   const key = values ? `${id}\u0000${JSON.stringify(values)}` : id;
   let text = texts.get(key);
   if (text === undefined) {
-    text = String(intl.formatMessage({ id }, { ...textValues, ...values } as never));
+    text = formatText(intl, id, values);
     texts.set(key, text);
   }
   return text;
