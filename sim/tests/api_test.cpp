@@ -328,6 +328,16 @@ TEST_F(ApiTest, ReorderPrioritiesChangesTheWholeHierarchyOnEveryServer) {
     auto equivs = body(call(0, "GET", "/api/resource/app", t1))["equivalencies"];
     EXPECT_EQ(equivs[0]["remote_priority"], 30);
     EXPECT_EQ(equivs[1]["remote_priority"], 5);
+    // Every node reports the new order, for every member of the hierarchy.
+    auto t3 = signIn(2, "admin", "pw-admin");
+    for (const char* tag : {"app", "fs", "mirror", "ip"}) {
+        auto own = body(call(2, "GET", std::string("/api/resource/") + tag, t3))["equivalencies"];
+        ASSERT_EQ(own.size(), 2u) << tag;
+        EXPECT_EQ(own[0]["local_priority"], 5) << tag;
+        std::map<std::string, int> remote;
+        for (const auto& e : own) remote[e["remote_sys"]] = e["remote_priority"];
+        EXPECT_EQ(remote, (std::map<std::string, int>{{"node1", 1}, {"node2", 30}})) << tag;
+    }
     for (std::string bad : {R"({"priorities":{"node1":1,"node2":1}})", R"({"priorities":{"node1":0}})",
                             R"({"priorities":{"node1":1000}})", R"({"priorities":{"node9":2}})",
                             R"({"priorities":{"node1":"2"}})", R"({"priorities":{}})", "{}"})
@@ -344,6 +354,52 @@ TEST_F(ApiTest, PropertyPatches) {
               json{"10.0.0.254"});
     EXPECT_EQ(call(0, "PATCH", "/api/resource/ip/property/ping_list", t1, R"({"other":1})").status, 400);
     EXPECT_EQ(call(0, "PATCH", "/api/resource/ghost/property/x", t1, R"({"x":1})").status, 404);
+}
+
+TEST_F(ApiTest, PropertyUpdatesKeepTheTypesSentOnEveryServer) {
+    auto t1 = signIn(0, "admin", "pw-admin");
+    auto t3 = signIn(2, "admin", "pw-admin");
+    const std::pair<const char*, json> cases[] = {
+        {"ping_list", json{"10.0.0.254", "10.0.0.253"}},
+        {"restore_timeout", 300},
+        {"is_source_address", "Yes"},
+        {"local_recovery", false},
+        {"db_auth", json{{"db_user", "qvmon"}, {"db_user_role", "SYSDBA"}}},
+        {"reply_message", ""},
+    };
+    for (const auto& [name, value] : cases) {
+        auto answer = call(0, "PATCH", std::string("/api/resource/ip/property/") + name, t1, json{{name, value}}.dump());
+        EXPECT_EQ(answer.status, 200) << name << answer.body;
+        auto stored = body(call(2, "GET", "/api/resource/ip?kit_properties=all", t3))["kit_properties"];
+        // The same JSON text: "300" and 300, or "false" and false, are different answers.
+        EXPECT_EQ(stored[name].dump(), value.dump()) << name;
+    }
+}
+
+TEST_F(ApiTest, ASecretPropertyIsStoredButNeverAnswered) {
+    auto t1 = signIn(0, "admin", "pw-admin");
+    const std::string secret = "s3cret-Value";
+    for (const char* name : {"db_user_password", "Password"}) {
+        auto answer = call(0, "PATCH", std::string("/api/resource/app/property/") + name, t1, json{{name, secret}}.dump());
+        EXPECT_EQ(answer.status, 200) << answer.body;
+        EXPECT_EQ(answer.body.find(secret), std::string::npos) << answer.body;
+    }
+    // Nested records keep their other members and lose their secrets too.
+    call(0, "PATCH", "/api/resource/app/property/db_auth", t1,
+         json{{"db_auth", {{"db_user", "qvmon"}, {"db_password", secret}}}}.dump());
+    EXPECT_EQ(sim.cluster().nodes[1].find("app")->kitProperties["db_user_password"], secret) << "stored on every server";
+    auto guest = signIn(1, "guest", "pw-guest");
+    for (const auto& [node, token] : {std::pair{0, t1}, {1, guest}}) {
+        for (std::string target : {"/api/resource/app?kit_properties=all", "/api/resource/app", "/api/qdb/status",
+                                   "/api/qdb/status?extra=kit_state", "/api/log"}) {
+            auto answer = call(node, "GET", target, token);
+            EXPECT_EQ(answer.body.find(secret), std::string::npos) << node << " " << target;
+        }
+    }
+    auto props = body(call(0, "GET", "/api/resource/app?kit_properties=all", t1))["kit_properties"];
+    EXPECT_FALSE(props.contains("db_user_password"));
+    EXPECT_FALSE(props.contains("Password"));
+    EXPECT_EQ(props["db_auth"], json({{"db_user", "qvmon"}}));
 }
 
 TEST_F(ApiTest, MirrorActionsChangeTheTargetsKitState) {

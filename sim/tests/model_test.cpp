@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace qvsim {
@@ -244,6 +245,46 @@ TEST(ScenarioFilesTest, DemoAndSoloLoad) {
     EXPECT_TRUE(solo.solo());
     EXPECT_EQ(solo.product.qvname, "Quorvane Solo Edition for Linux");
     EXPECT_FALSE(serverView(solo, Health(1), 0)["policies"].contains("failover"));
+}
+
+// Every demo resource of these kits carries the properties its panel shows, in their shapes.
+TEST(ScenarioFilesTest, DemoKitPropertiesHaveThePanelsShapes) {
+    auto demo = loadScenario(readScenarioFile(std::string(QV_SCENARIO_DIR) + "/demo.json"));
+    std::map<std::string, int> seen;
+    for (const auto& n : demo.nodes)
+        for (const auto& r : n.resources) {
+            const auto& p = r.kitProperties;
+            std::string kit = r.app + "/" + r.type;
+            SCOPED_TRACE(n.name + " " + r.tag);
+            if (kit == "gen/app" && p.contains("action_script_stats")) {
+                for (const char* script : {"restore", "remove", "quickCheck", "recover"}) {
+                    const auto& s = p["action_script_stats"][script];
+                    EXPECT_TRUE(s["configured"] == "Yes" || s["configured"] == "No") << script;
+                    EXPECT_TRUE(s["path"].is_string() && s["file_type"].is_string() && s["size_readable"].is_string()) << script;
+                    EXPECT_TRUE(s["size_bytes"].is_number_integer()) << script;
+                }
+            } else if (kit == "comm/ip") {
+                for (const char* field : {"ipaddr", "ip_type", "netmask", "subnet", "device", "is_source_address", "restore_mode"})
+                    EXPECT_TRUE(p.contains(field) && p[field].is_string()) << field;
+                EXPECT_TRUE(p["ping_list"].is_array());
+            } else if (kit == "gen/filesys") {
+                for (const char* field : {"mount_point", "type", "size_readable", "used_readable", "free_readable", "usage"})
+                    EXPECT_TRUE(p.contains(field) && p[field].is_string()) << field;
+                EXPECT_TRUE(p["size_bytes"].is_number_integer());
+            } else if (kit == "scsi/netraid") {
+                ASSERT_TRUE(p.contains("mirrors") && p["mirrors"].is_array() && !p["mirrors"].empty());
+                for (const auto& m : p["mirrors"])
+                    for (const char* field : {"health", "status", "source", "target", "speed", "type"}) EXPECT_TRUE(m.contains(field)) << field;
+                if (p.contains("severity")) EXPECT_TRUE(p["severity"] == "red" || p["severity"] == "yellow" || p["severity"] == "black");
+            } else {
+                continue;
+            }
+            ++seen[kit];
+        }
+    EXPECT_GE(seen["gen/app"], 2);
+    EXPECT_GE(seen["comm/ip"], 2);
+    EXPECT_GE(seen["gen/filesys"], 2);
+    EXPECT_GE(seen["scsi/netraid"], 2);
 }
 
 }  // namespace

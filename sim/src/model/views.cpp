@@ -3,6 +3,7 @@
 #include "model/json_writer.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <unordered_map>
 
@@ -127,6 +128,29 @@ json networksView(const Cluster& c, const Health& h, std::size_t node) {
     return {{"networks", std::move(list)}};
 }
 
+bool isSecretProperty(const std::string& name) {
+    std::string lower(name.size(), '\0');
+    std::transform(name.begin(), name.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return lower.find("password") != std::string::npos;
+}
+
+// A copy of kit properties without their secrets, at any depth: a node keeps a password it is
+// given and never hands it out again.
+static json withoutSecrets(const json& value) {
+    if (value.is_object()) {
+        json kept = json::object();
+        for (const auto& [name, member] : value.items())
+            if (!isSecretProperty(name)) kept[name] = withoutSecrets(member);
+        return kept;
+    }
+    if (value.is_array()) {
+        json kept = json::array();
+        for (const auto& item : value) kept.push_back(withoutSecrets(item));
+        return kept;
+    }
+    return value;
+}
+
 json resourceView(const Cluster& c, std::size_t node, const ResourceInstance& r,
                   bool withKitProperties) {
     json j = {{"tag", r.tag},
@@ -142,7 +166,7 @@ json resourceView(const Cluster& c, std::size_t node, const ResourceInstance& r,
               {"dependencies", {{"parents", r.parents}, {"children", r.children}}},
               {"equivalencies", resourceEquivs(c, indexByKey(c), node, r)}};
     if (withKitProperties) {
-        json props = r.kitProperties.is_object() ? r.kitProperties : json::object();
+        json props = r.kitProperties.is_object() ? withoutSecrets(r.kitProperties) : json::object();
         if (r.kitState) props["kit_state"] = *r.kitState;
         j["kit_properties"] = std::move(props);
     }

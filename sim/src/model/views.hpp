@@ -17,6 +17,8 @@ nlohmann::json systemsView(const Cluster& c, const Health& h, std::size_t node);
 std::string statusBody(const Cluster& c, const Health& h, std::size_t node, bool withKitState);
 nlohmann::json pathView(const Cluster& c, const Health& h, std::size_t node, const CommPath& p);
 nlohmann::json networksView(const Cluster& c, const Health& h, std::size_t node);
+// Kit properties whose name holds "password" (any case) are stored but never reported.
+bool isSecretProperty(const std::string& name);
 nlohmann::json resourceView(const Cluster& c, std::size_t node, const ResourceInstance& r,
                             bool withKitProperties);
 nlohmann::json hierarchiesView(const Cluster& c, std::size_t node,
