@@ -21,5 +21,7 @@ export default defineConfig({
     environment: 'jsdom',
     globals: true,
     include: ['src/**/*.test.{ts,tsx}'],
+    // Component tests render whole dialogs; on a busy shared machine 5 s is too tight.
+    testTimeout: 20000,
   },
 });

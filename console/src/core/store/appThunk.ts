@@ -3,10 +3,11 @@ import { createAsyncThunk, type ThunkDispatch, type UnknownAction } from '@redux
 import type { UserState } from '../auth/userSlice';
 import type { NotificationsState } from '../notifications/notificationsSlice';
 import type { UiState } from '../shell/uiSlice';
-import type { LaterSlicesState } from './laterSlices';
+import type { LazyLoadedSlices } from './lazySlices';
 import type { QvState } from './qv/qvSlice';
 
-export interface RootState extends LaterSlicesState {
+/** The core slices, always there, and the injected ones, there once their feature has loaded. */
+export interface RootState extends Partial<LazyLoadedSlices> {
   qv: QvState;
   user: UserState;
   ui: UiState;

@@ -129,14 +129,6 @@ describe('store reset and guards', () => {
     signedIn(store, 'a', 1);
     expect(store.getState().user.credentials.a).toBeDefined();
   });
-
-  it('raises and lowers the create form loading mark for create_ark actions', () => {
-    const store = createAppStore();
-    store.dispatch({ type: 'create_ark/createResource/pending' });
-    expect(store.getState().ark.loading).toBe(1);
-    store.dispatch({ type: 'create_ark/createResource/rejected' });
-    expect(store.getState().ark.loading).toBe(0);
-  });
 });
 
 describe('refreshes that change little', () => {

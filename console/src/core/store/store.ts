@@ -3,12 +3,12 @@ import { configureStore } from '@reduxjs/toolkit';
 import { installSessionHooks } from '../api/session';
 import { expireTokenAndRole } from '../auth/sessionThunks';
 import { setSignInProgress } from '../auth/userActions';
-import { rootReducer } from './rootReducer';
+import { appReducer } from './rootReducer';
 import { signOutGuard } from './signOutGuard';
 
 export function createAppStore() {
   const store = configureStore({
-    reducer: rootReducer,
+    reducer: appReducer,
     middleware: (getDefault) => getDefault({ serializableCheck: false, immutableCheck: false }).concat(signOutGuard),
   });
   installSessionHooks({

@@ -1,8 +1,9 @@
 import { ApiError, ApiValidationError } from '../../core/api/errors';
 import { installFakeNodes } from '../../test/fakeNodes';
+import { initializeStore } from '../../core/store/rootReducer';
 import { createAppStore } from '../../core/store/store';
 import {
-  addValidationWarning, asyncUpdateFormAndChoices, createResource, setFormValue, validCreateResource,
+  addValidationWarning, asyncUpdateFormAndChoices, createFormStateSelector, createResource, setFormValue, validCreateResource,
 } from './createFormSlice';
 
 let restore: () => void = () => undefined;
@@ -26,9 +27,9 @@ describe('create form store', () => {
       server: 'n1', formName: 'netmask',
       updateFunc: async () => ({ formValue: { netmask: '255.255.255.0' }, choices: { netmask: ['255.255.255.0'] } }),
     }));
-    expect(store.getState().ark.formValue).toEqual({ ipaddr: '10.0.0.1', netmask: '255.255.255.0', tag: 't' });
-    expect(store.getState().ark.choices).toEqual({ netmask: ['255.255.255.0'] });
-    expect(store.getState().ark.loading).toBe(0);
+    expect(createFormStateSelector(store.getState()).formValue).toEqual({ ipaddr: '10.0.0.1', netmask: '255.255.255.0', tag: 't' });
+    expect(createFormStateSelector(store.getState()).choices).toEqual({ netmask: ['255.255.255.0'] });
+    expect(createFormStateSelector(store.getState()).loading).toBe(0);
   });
 
   it('never merges an aborted update, reports nothing for it, and keeps the newer answer', async () => {
@@ -36,16 +37,16 @@ describe('create form store', () => {
     const older = controllableUpdate({ formValue: { netmask: 'old' } });
     const newer = controllableUpdate({ formValue: { netmask: 'new' } });
     const first = store.dispatch(asyncUpdateFormAndChoices({ server: 'n1', formName: 'netmask', updateFunc: older.updateFunc }));
-    expect(store.getState().ark.loading).toBe(1);
+    expect(createFormStateSelector(store.getState()).loading).toBe(1);
     first.abort();
     const second = store.dispatch(asyncUpdateFormAndChoices({ server: 'n1', formName: 'netmask', updateFunc: newer.updateFunc }));
     newer.release();
     older.release();
     await Promise.allSettled([first, second]);
-    expect(store.getState().ark.formValue).toEqual({ netmask: 'new' });
+    expect(createFormStateSelector(store.getState()).formValue).toEqual({ netmask: 'new' });
     expect(store.getState().notifications.formError).toEqual({});
     expect(store.getState().notifications.error).toEqual([]);
-    expect(store.getState().ark.loading).toBe(0);
+    expect(createFormStateSelector(store.getState()).loading).toBe(0);
   });
 
   it('files a failed update as a form error under its form name and leaves the form', async () => {
@@ -54,7 +55,7 @@ describe('create form store', () => {
     await store.dispatch(asyncUpdateFormAndChoices({
       server: 'n1', formName: 'netmask', updateFunc: async () => { throw new ApiError(500, 'boom'); },
     }));
-    expect(store.getState().ark.formValue).toEqual({ netmask: 'kept' });
+    expect(createFormStateSelector(store.getState()).formValue).toEqual({ netmask: 'kept' });
     expect(store.getState().notifications.formError).toEqual({
       netmask: [{ name: 'CommonApiFailed', message: 'Code: 500\n Message: boom', node: 'n1' }],
     });
@@ -73,10 +74,10 @@ describe('create form store', () => {
     const store = createAppStore();
     const action = await store.dispatch(validCreateResource({ server: 'n1', validAPIRequestFunc: validAPIRequestFunc as never }));
     expect(action.meta.requestStatus).toBe(outcome);
-    expect(store.getState().ark.validationResult).toMatchObject(result);
-    expect(store.getState().ark.validating).toBe(0);
+    expect(createFormStateSelector(store.getState()).validationResult).toMatchObject(result);
+    expect(createFormStateSelector(store.getState()).validating).toBe(0);
     expect(store.getState().notifications.error.map((e) => e.name)).toEqual(errors);
-    expect(store.getState().ark.warnings).toHaveLength(warnings);
+    expect(createFormStateSelector(store.getState()).warnings).toHaveLength(warnings);
   });
 
   it('lists an equal warning once', () => {
@@ -85,7 +86,7 @@ describe('create form store', () => {
     store.dispatch(addValidationWarning(warning));
     store.dispatch(addValidationWarning({ ...warning }));
     store.dispatch(addValidationWarning({ ...warning, message: 'other' }));
-    expect(store.getState().ark.warnings).toHaveLength(2);
+    expect(createFormStateSelector(store.getState()).warnings).toHaveLength(2);
   });
 
   it('creates with the kit fields, streams the output and reads failure from the status line', async () => {
@@ -100,8 +101,22 @@ describe('create form store', () => {
       method: 'POST', path: '/resource', timeout: 3_600_000,
       body: { action: 'create', validate_parameters: false, resource_template: { application: 'gen', resource: 'app', tag: 'web', switchback: 'INTELLIGENT' } },
     });
-    expect(store.getState().ark.error).toBe(true);
+    expect(createFormStateSelector(store.getState()).error).toBe(true);
     expect(store.getState().notifications.error).toEqual([]);
+  });
+});
+
+describe('the injected create form slice', () => {
+  it('counts pending create_ark requests as loading, and the sign-out reset clears it', () => {
+    const store = createAppStore();
+    store.dispatch({ type: 'create_ark/createResource/pending' });
+    store.dispatch(setFormValue({ tag: 'web' }));
+    expect(createFormStateSelector(store.getState())).toMatchObject({ loading: 1, formValue: { tag: 'web' } });
+    store.dispatch({ type: 'create_ark/createResource/rejected' });
+    expect(createFormStateSelector(store.getState()).loading).toBe(0);
+    store.dispatch(initializeStore());
+    expect(store.getState().ark).toEqual(createFormStateSelector(createAppStore().getState()));
+    expect(store.getState().ark?.formValue).toEqual({});
   });
 });
 
@@ -113,8 +128,8 @@ describe('form step set-up', () => {
     await store.dispatch(enterFormStep('required', setUpForm, 'n1'));
     await store.dispatch(enterFormStep('required', setUpForm, 'n1'));
     expect(setUpForm).toHaveBeenCalledTimes(1);
-    expect(store.getState().ark).toMatchObject({ formValue: { tag: 'web' }, choices: { device: ['eth0'] }, loading: 0 });
-    expect(store.getState().ark.initialized.required).toBe('INITIALIZED');
+    expect(createFormStateSelector(store.getState())).toMatchObject({ formValue: { tag: 'web' }, choices: { device: ['eth0'] }, loading: 0 });
+    expect(createFormStateSelector(store.getState()).initialized.required).toBe('INITIALIZED');
     expect(store.getState().notifications.error.map((e) => e.name)).toEqual(['FetchValueFailed']);
   });
 
@@ -123,9 +138,9 @@ describe('form step set-up', () => {
     const store = createAppStore();
     const setUpForm = vi.fn().mockRejectedValueOnce(new Error('Network Error')).mockResolvedValueOnce({ formValue: {}, choices: {} });
     await store.dispatch(enterFormStep('options', setUpForm, 'n1'));
-    expect(store.getState().ark.initialized.options).toBe('ERROR');
+    expect(createFormStateSelector(store.getState()).initialized.options).toBe('ERROR');
     await store.dispatch(enterFormStep('options', setUpForm, 'n1'));
-    expect(store.getState().ark.initialized.options).toBe('INITIALIZED');
+    expect(createFormStateSelector(store.getState()).initialized.options).toBe('INITIALIZED');
     expect(setUpForm).toHaveBeenCalledTimes(2);
   });
 });

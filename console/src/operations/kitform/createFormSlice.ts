@@ -1,13 +1,14 @@
 // The create wizard's form store (slice "create_ark", store key `ark`), shared by every kit's
 // create form: form value, choices, set-up states, validation, warnings and the create request.
-// `loading` counts pending create_ark actions (raised by the store's create-form loading guard)
-// plus explicit set-up loads.
-import { createSlice, type PayloadAction } from '@reduxjs/toolkit';
+// `loading` counts pending create_ark actions plus explicit set-up loads. The slice injects itself
+// into the store when this module first loads.
+import { createSlice, type PayloadAction, type UnknownAction, type WithSlice } from '@reduxjs/toolkit';
 import { ApiValidationError } from '../../core/api/errors';
 import { statusLineStatus } from '../../core/api/statusLine';
 import { createResource as postCreateResource } from '../../core/api';
 import { clearFormError } from '../../core/notifications/notificationsSlice';
-import { createAppAsyncThunk } from '../../core/store/appThunk';
+import { createAppAsyncThunk, type RootState } from '../../core/store/appThunk';
+import { rootReducer } from '../../core/store/rootReducer';
 import { reportKitFailure } from './reportKitFailure';
 import { isValidAnswer, type Choices, type CreateValidationResult, type SetUpState } from './types';
 
@@ -133,8 +134,12 @@ export const createResource = createAppAsyncThunk(
 
 // ---- The slice ----
 
+const createFormAction = (outcome: string) => (action: UnknownAction) =>
+  action.type.startsWith('create_ark/') && action.type.endsWith(outcome);
+
 const createFormSlice = createSlice({
   name: 'create_ark',
+  reducerPath: 'ark',
   initialState: initialCreateFormState,
   reducers: {
     clearAll: () => initialCreateFormState,
@@ -218,6 +223,13 @@ const createFormSlice = createSlice({
       })
       .addCase(createResource.rejected, (state) => {
         state.error = true;
+      })
+      // The loading guard: every create_ark request counts while it is pending.
+      .addMatcher(createFormAction('/pending'), (state) => {
+        state.loading += 1;
+      })
+      .addMatcher((action: UnknownAction) => createFormAction('/fulfilled')(action) || createFormAction('/rejected')(action), (state) => {
+        state.loading = Math.max(0, state.loading - 1);
       });
   },
 });
@@ -228,9 +240,12 @@ export const {
   clearError, setBackFromNextForm, setInitialized, updateFormValueAndChoices, clearInitialized, clearInitializedOptions,
   setFormChanged, addValidationWarning, clearValidationWarning,
 } = createFormSlice.actions;
-export const createFormReducer = createFormSlice.reducer;
 
-/** The create-form loading guard's step: a create_ark action's pending raises, its outcome lowers. */
-export function setCreateFormLoading(state: CreateFormState, raise: boolean): CreateFormState {
-  return { ...state, loading: raise ? state.loading + 1 : Math.max(0, state.loading - 1) };
+declare module '../../core/store/lazySlices' {
+  export interface LazyLoadedSlices extends WithSlice<typeof createFormSlice> {}
 }
+
+const injectedCreateForm = createFormSlice.injectInto(rootReducer);
+
+/** The create form's state (its initial state until the slice has seen an action). */
+export const createFormStateSelector = (state: RootState): CreateFormState => injectedCreateForm.selectSlice(state);

@@ -4,6 +4,7 @@ import { Provider } from 'react-redux';
 import { uiActions } from '../../core/shell/uiSlice';
 import { createAppStore } from '../../core/store/store';
 import { renderWithApp } from '../../test/renderWithApp';
+import { createFormStateSelector } from './createFormSlice';
 import { useCommittedText } from './useCommittedText';
 import { useDependentFieldUpdater } from './useDependentFieldUpdater';
 
@@ -32,8 +33,8 @@ describe('dependent-field updater', () => {
       releases.forEach((release) => release());
       await Promise.allSettled([first.done, second.done, other.done]);
     });
-    expect(store.getState().ark.formValue).toEqual({ device: 'eth0', netmask: 'new' });
-    expect(store.getState().ark.loading).toBe(0);
+    expect(createFormStateSelector(store.getState()).formValue).toEqual({ device: 'eth0', netmask: 'new' });
+    expect(createFormStateSelector(store.getState()).loading).toBe(0);
   });
 });
 
@@ -48,11 +49,11 @@ describe('committed text', () => {
     const { store } = renderWithApp(<CommittedField onCommit={onCommit} />);
     const input = screen.getByLabelText('address');
     fireEvent.change(input, { target: { value: '10.0.0.2' } });
-    expect(store.getState().ark.formChanged).toBe(true);
+    expect(createFormStateSelector(store.getState()).formChanged).toBe(true);
     expect(onCommit).not.toHaveBeenCalled();
     fireEvent.keyDown(input, { key: 'Enter' });
     expect(onCommit).toHaveBeenCalledWith('10.0.0.2');
-    expect(store.getState().ark.formChanged).toBe(false);
+    expect(createFormStateSelector(store.getState()).formChanged).toBe(false);
     fireEvent.change(input, { target: { value: '10.0.0.3' } });
     fireEvent.blur(input);
     expect(onCommit).toHaveBeenLastCalledWith('10.0.0.3');

@@ -8,7 +8,7 @@ export * from './extendFormErrors';
 export { ParamException, isParamException } from './paramException';
 export { reportKitFailure, kitFailureNotification, type KitFailureOptions } from './reportKitFailure';
 export {
-  createFormActions, createFormReducer, asyncUpdateFormAndChoices, validCreateResource, createResource, initialCreateFormState,
+  createFormActions, createFormStateSelector, asyncUpdateFormAndChoices, validCreateResource, createResource, initialCreateFormState,
   type CreateFormState, type ValidationWarning, type FormAndChoices, type DependentUpdateArgument,
 } from './createFormSlice';
 export { enterFormStep, type FormStep } from './stepSetUp';
