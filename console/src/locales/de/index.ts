@@ -1,9 +1,11 @@
 // The catalog of this language: its sections merged in a fixed order (no key in two sections).
+import extend from './extend';
 import general from './general';
+import genApp from './genApp';
 import operations from './operations';
 import server from './server';
 import tree from './tree';
 
-const catalog: Record<string, string> = { ...general, ...server, ...operations, ...tree };
+const catalog: Record<string, string> = { ...general, ...server, ...operations, ...tree, ...extend, ...genApp };
 
 export default catalog;

@@ -2,6 +2,7 @@
 // first opening on.
 import { OnceOpened } from '../../core/shell/dialog/OnceOpened';
 import { InOutServiceDialog } from '../../operations/actions';
+import { ExtendResourceDialog } from '../../operations/extend';
 import { CreateCommPathDialog, DeleteCommPathDialog } from '../commpath';
 import { EditServerPropertiesDialog } from '../server';
 import { KitActionDialog } from './KitActionDialog';
@@ -30,6 +31,9 @@ export function TreeDialogs({ menus, onReload }: TreeDialogsProps) {
       </OnceOpened>
       <OnceOpened open={dialogs.editServerProperties}>
         <EditServerPropertiesDialog open={dialogs.editServerProperties} server={menu.server} onCancel={cancelDialog} />
+      </OnceOpened>
+      <OnceOpened open={dialogs.extendResource}>
+        <ExtendResourceDialog open={dialogs.extendResource} server={menu.server} resource={menu.tag} handleDialogCancel={cancelDialog} handleReload={onReload} />
       </OnceOpened>
       <OnceOpened open={kitAction.open}>
         <KitActionDialog open={kitAction.open} server={menu.server} tag={menu.tag} type={kitAction.type} onCancel={cancelDialog} onReload={onReload} />

@@ -11,6 +11,7 @@ export type DialogName = (typeof DIALOG_NAMES)[number];
 /** The dialogs that exist so far; the other entries show with their rules but open nothing yet. */
 export const AVAILABLE_DIALOGS: ReadonlySet<DialogName> = new Set<DialogName>([
   'inService', 'outOfService', 'createCommPath', 'deleteCommPath', 'editServerProperties',
+  'extendResource',
 ]);
 export type DialogFlags = Record<DialogName, boolean>;
 

@@ -1,0 +1,106 @@
+// Additional settings of a generic application: tag, application info, bring in service after
+// creation, switchback type (absent on the single-server edition).
+import Box from '@mui/material/Box';
+import TextField from '@mui/material/TextField';
+import ToggleButton from '@mui/material/ToggleButton';
+import ToggleButtonGroup from '@mui/material/ToggleButtonGroup';
+import { useMessageText } from '../../../core/i18n/useMessageText';
+import { useAppDispatch, useAppSelector } from '../../../core/store/hooks';
+import { isQVSOLO } from '../../../core/store/qv/qvSelectors';
+import {
+  createChoicesSelector, createFormLoadingSelector, createFormServerSelector, createFormValueSelector, createValidatingSelector,
+} from '../../../operations/kitform/accessors';
+import { CreateStepButtons } from '../../../operations/kitform/CreateStepButtons';
+import { updateFormValueAndChoices } from '../../../operations/kitform/createFormSlice';
+import { applicationInfoError } from '../../../operations/kitform/fieldRules';
+import { SwitchbackSelector } from '../../../operations/kitform/SwitchbackSelector';
+import { getTemplateDefault } from '../../../operations/kitform/templateCalls';
+import type { SetUpForm } from '../../../operations/kitform/types';
+import { FieldRow } from '../FieldRow';
+import {
+  GEN_APP_ID, GEN_APP_NAME, RESTORE_AFTER_CREATE_CHOICES, optionsStepValid, optionsValidationParameters,
+} from '../genAppRules';
+import { validateCreateStep } from './validateStep';
+
+const text = (value: unknown) => (typeof value === 'string' ? value : '');
+
+export const setUpOptions: SetUpForm = async ({ formValue, server }) => {
+  const next: Record<string, unknown> = { ...formValue, switchback: 'INTELLIGENT', tag: '' };
+  const choices = { restore_after_create: RESTORE_AFTER_CREATE_CHOICES };
+  try {
+    next.tag = text(await getTemplateDefault('create', GEN_APP_ID, 'tag', server));
+    return { formValue: next, choices };
+  } catch (error) {
+    return { formValue: next, choices, error };
+  }
+};
+
+export function OptionsStep() {
+  const dispatch = useAppDispatch();
+  const msg = useMessageText();
+  const form = useAppSelector(createFormValueSelector);
+  const choices = useAppSelector(createChoicesSelector);
+  const loading = useAppSelector(createFormLoadingSelector);
+  const validating = useAppSelector(createValidatingSelector);
+  const solo = useAppSelector(isQVSOLO);
+  const disabled = loading || validating;
+  const setField = (name: string, value: string) => dispatch(updateFormValueAndChoices({ formValue: { [name]: value } }));
+  const infoError = applicationInfoError(text(form.app_info));
+  const restoreChoices = (choices.restore_after_create as string[] | undefined) ?? RESTORE_AFTER_CREATE_CHOICES;
+
+  return (
+    <Box id="genAppOptionsStep">
+      <FieldRow labelKey="ResourceTag" labelValues={{ resource: GEN_APP_NAME }} tipKey="GenApp_Tips_ResourceTag" id="genApp_tag">
+        <TextField
+          id="genApp_tag"
+          fullWidth
+          size="small"
+          value={text(form.tag)}
+          disabled={disabled}
+          onChange={(event) => setField('tag', event.target.value.trim())}
+        />
+      </FieldRow>
+      <FieldRow labelKey="GenApp_AppInfo" tipKey="GenApp_Tips_AppInfo" id="genApp_app_info">
+        <TextField
+          id="genApp_app_info"
+          fullWidth
+          size="small"
+          value={text(form.app_info)}
+          disabled={disabled}
+          error={Boolean(infoError)}
+          helperText={infoError ? msg(infoError.id) : undefined}
+          onChange={(event) => setField('app_info', event.target.value)}
+        />
+      </FieldRow>
+      <FieldRow labelKey="GenApp_DoRestore" tipKey="GenApp_Tips_DoRestore" id="genApp_restore_after_create">
+        <ToggleButtonGroup
+          id="genApp_restore_after_create"
+          exclusive
+          size="small"
+          value={text(form.restore_after_create)}
+          disabled={disabled}
+          onChange={(_event, value: string | null) => {
+            if (value) setField('restore_after_create', value);
+          }}
+        >
+          {restoreChoices.map((choice) => <ToggleButton key={choice} value={choice}>{msg(choice)}</ToggleButton>)}
+        </ToggleButtonGroup>
+      </FieldRow>
+      {!solo && (
+        <SwitchbackSelector value={text(form.switchback)} disabled={disabled} onChange={(value) => setField('switchback', value)} />
+      )}
+    </Box>
+  );
+}
+
+export function OptionsActions() {
+  const dispatch = useAppDispatch();
+  const form = useAppSelector(createFormValueSelector);
+  const server = useAppSelector(createFormServerSelector);
+  return (
+    <CreateStepButtons
+      validNext={() => optionsStepValid(form)}
+      preNextValidation={() => validateCreateStep(dispatch, server, optionsValidationParameters(server, form))}
+    />
+  );
+}

@@ -1,0 +1,76 @@
+// The generic application's extend form for one resource: target tag and application info.
+import Box from '@mui/material/Box';
+import TextField from '@mui/material/TextField';
+import { useAppDispatch, useAppSelector } from '../../../core/store/hooks';
+import { extendActions, extendFormValueSelector } from '../../../operations/extend/extendSlice';
+import { useMessageSourceText } from '../../../operations/kitform/MessageSourceText';
+import { FieldRow, SummaryLine } from '../FieldRow';
+import { GEN_APP_NAME, extendEntryErrors } from '../genAppRules';
+
+const text = (value: unknown) => (typeof value === 'string' ? value : '');
+
+export function ExtendForm({ templateTag }: { templateTag: string }) {
+  const dispatch = useAppDispatch();
+  const sourceText = useMessageSourceText();
+  const form = useAppSelector(extendFormValueSelector);
+  const entry = form.tagToKitFormValue[templateTag];
+  if (!entry) return null;
+  const disabled = form.progressStatus === 'EXECUTING';
+  const idBase = `genAppExtend-${templateTag}`;
+
+  const change = (field: 'targetTag' | 'app_info', value: string) => {
+    dispatch(extendActions.setExtendKitFormValue({ templateTag, changes: { [field]: value } }));
+    const problems = extendEntryErrors({ targetTag: field === 'targetTag' ? value : entry.targetTag, app_info: field === 'app_info' ? value : text(entry.app_info) });
+    if (problems[field]) dispatch(extendActions.setExtendKitFormValueFieldErrors({ templateTag, field, source: problems[field][0] }));
+  };
+
+  const fieldErrors = (field: string) => entry.errors?.[field];
+  return (
+    <Box className="genAppExtendForm" data-tag={templateTag}>
+      <FieldRow labelKey="ResourceTag" labelValues={{ resource: GEN_APP_NAME }} tipKey="GenApp_Tips_ResourceTag" id={`${idBase}-tag`}>
+        <TextField
+          id={`${idBase}-tag`}
+          fullWidth
+          size="small"
+          value={entry.targetTag}
+          disabled={disabled}
+          error={Boolean(fieldErrors('targetTag')?.length)}
+          helperText={fieldErrors('targetTag')?.length ? sourceText(fieldErrors('targetTag')) : undefined}
+          onChange={(event) => change('targetTag', event.target.value.trim())}
+        />
+      </FieldRow>
+      <FieldRow labelKey="GenApp_AppInfo" tipKey="GenApp_Tips_AppInfo" id={`${idBase}-app_info`}>
+        <TextField
+          id={`${idBase}-app_info`}
+          fullWidth
+          size="small"
+          value={text(entry.app_info)}
+          disabled={disabled}
+          error={Boolean(fieldErrors('app_info')?.length)}
+          helperText={fieldErrors('app_info')?.length ? sourceText(fieldErrors('app_info')) : undefined}
+          onChange={(event) => change('app_info', event.target.value)}
+        />
+      </FieldRow>
+    </Box>
+  );
+}
+
+export function ExtendSummary({ templateTag }: { templateTag: string }) {
+  const form = useAppSelector(extendFormValueSelector);
+  const entry = form.tagToKitFormValue[templateTag];
+  if (!entry) return null;
+  return (
+    <Box className="genAppExtendSummary" data-tag={templateTag}>
+      <SummaryLines tag={entry.targetTag} appInfo={text(entry.app_info)} templateTag={templateTag} />
+    </Box>
+  );
+}
+
+function SummaryLines({ tag, appInfo, templateTag }: { tag: string; appInfo: string; templateTag: string }) {
+  return (
+    <>
+      <SummaryLine labelKey="ResourceTag" labelValues={{ resource: GEN_APP_NAME }} id={`genAppExtendConfirm-${templateTag}-tag`} value={tag} />
+      <SummaryLine labelKey="GenApp_AppInfo" id={`genAppExtendConfirm-${templateTag}-app_info`} value={appInfo} optional />
+    </>
+  );
+}
