@@ -175,4 +175,69 @@ describe('extend wizard', () => {
     expect(inputOf('extendTemplateServer').closest('.MuiInputBase-root')?.textContent).toContain('n1');
     expect(byId('extendTemplateResource')).not.toBeNull();
   });
+
+  it('refetches the target default 500 ms after the template priority changes, and the untouched target follows', async () => {
+    const fake = extendNode((_method, path) => (path.includes('target_priority/choices') && path.endsWith('template_priority=5')
+      ? { data: { choices: [6, 7] } } : undefined));
+    restore = fake.restore;
+    open();
+    await readySelect();
+    fireEvent.change(inputOf('extendTemplatePriority'), { target: { value: '5' } });
+    expect(inputOf('extendTemplatePriority').value).toBe('5');
+    await waitFor(() => expect(inputOf('extendTargetPriority').value).toBe('6'));
+    expect(fake.sent.filter((r) => r.path.endsWith('template_priority=5'))).toHaveLength(1);
+  });
+
+  it('keeps the template priority fixed once the hierarchy has been extended somewhere', async () => {
+    restore = extendNode().restore;
+    const store = clusterStore({
+      n1: [{ tag: 'app', state: 'ISP', children: ['fs'] }, { tag: 'fs', state: 'ISP', parents: ['app'], eq: { n3: 'fs' } }],
+      n2: [],
+      n3: [{ tag: 'fs', state: 'OSU', eq: { n1: 'fs' } }],
+    });
+    store.dispatch(fetchCommpaths.fulfilled([{ sys: 'n1', state: 'ALIVE' }], 'fixture', 'n2'));
+    open({}, store);
+    await readySelect();
+    expect(inputOf('extendTemplatePriority').disabled).toBe(true);
+  });
+
+  it('marks equal target tags on both resources, and editing one clears both', async () => {
+    restore = extendNode((_method, path) => (path.startsWith(`${EXT}/tag/default`) ? { data: { default: 'same' } } : undefined)).restore;
+    open();
+    await readySelect();
+    fireEvent.click(byId('extendNextButton'));
+    await waitFor(() => expect(byId('extendPreExtendSuccess')).not.toBeNull());
+    fireEvent.click(byId('extendNextButton'));
+    await waitFor(() => expect(byId('extendAdvancedStep')).not.toBeNull());
+    fireEvent.click(byId('extendNextButton'));
+    await waitFor(() => expect(document.querySelectorAll('.extendResourceSection[data-error="true"]')).toHaveLength(2));
+    expect(disabled('extendNextButton')).toBe(true);
+    fireEvent.change(inputOf('genAppExtend-fs-tag'), { target: { value: 'fs-2' } });
+    expect(document.querySelectorAll('.extendResourceSection[data-error="true"]')).toHaveLength(0);
+    expect(disabled('extendNextButton')).toBe(false);
+  }, 30_000);
+
+  it('warns about several roots until Next is first pressed', async () => {
+    restore = extendNode((method, path) => (method === 'POST' && path === '/resource'
+      ? { data: `ok\n${END}\nQvapi-Status-Code: 0\nQvapi-Resources-To-Extend: a b shared\n` } : undefined)).restore;
+    const store = clusterStore({
+      n1: [
+        { tag: 'a', state: 'ISP', children: ['shared'] }, { tag: 'b', state: 'ISP', children: ['shared'] },
+        { tag: 'shared', state: 'ISP', parents: ['a', 'b'] },
+      ],
+      n2: [],
+    });
+    store.dispatch(fetchCommpaths.fulfilled([{ sys: 'n1', state: 'ALIVE' }], 'fixture', 'n2'));
+    open({ resource: 'a' }, store);
+    await readySelect();
+    fireEvent.click(byId('extendNextButton'));
+    await waitFor(() => expect(byId('extendPreExtendSuccess')).not.toBeNull());
+    fireEvent.click(byId('extendNextButton'));
+    await waitFor(() => expect(byId('extendMultipleRootsWarning')).not.toBeNull());
+    expect(byId('extendMultipleRootsWarning').textContent).toContain('The hierarchy of a has several root resources: a, b.');
+    fireEvent.click(byId('extendNextButton'));
+    await waitFor(() => expect(byId('extendConfirmStep')).not.toBeNull());
+    fireEvent.click(byId('extendBackButton'));
+    expect(byId('extendMultipleRootsWarning')).toBeNull();
+  }, 30_000);
 });

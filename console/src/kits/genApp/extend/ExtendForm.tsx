@@ -1,8 +1,7 @@
 // The generic application's extend form for one resource: target tag and application info.
 import Box from '@mui/material/Box';
 import TextField from '@mui/material/TextField';
-import { useAppDispatch, useAppSelector } from '../../../core/store/hooks';
-import { extendActions, extendFormValueSelector } from '../../../operations/extend/extendSlice';
+import { useExtendKitEntry, useExtendKitEntryActions } from '../../../operations/extend/kitEntryAccessors';
 import { useMessageSourceText } from '../../../operations/kitform/MessageSourceText';
 import { FieldRow, SummaryLine } from '../FieldRow';
 import { GEN_APP_NAME, extendEntryErrors } from '../genAppRules';
@@ -10,18 +9,17 @@ import { GEN_APP_NAME, extendEntryErrors } from '../genAppRules';
 const text = (value: unknown) => (typeof value === 'string' ? value : '');
 
 export function ExtendForm({ templateTag }: { templateTag: string }) {
-  const dispatch = useAppDispatch();
   const sourceText = useMessageSourceText();
-  const form = useAppSelector(extendFormValueSelector);
-  const entry = form.tagToKitFormValue[templateTag];
+  const { entry, disabled } = useExtendKitEntry(templateTag);
+  const { setFields, setFieldError } = useExtendKitEntryActions(templateTag);
   if (!entry) return null;
-  const disabled = form.progressStatus === 'EXECUTING';
   const idBase = `genAppExtend-${templateTag}`;
 
   const change = (field: 'targetTag' | 'app_info', value: string) => {
-    dispatch(extendActions.setExtendKitFormValue({ templateTag, changes: { [field]: value } }));
+    // No other field of this kit depends on these two, so no related-field update follows.
+    setFields({ [field]: value });
     const problems = extendEntryErrors({ targetTag: field === 'targetTag' ? value : entry.targetTag, app_info: field === 'app_info' ? value : text(entry.app_info) });
-    if (problems[field]) dispatch(extendActions.setExtendKitFormValueFieldErrors({ templateTag, field, source: problems[field][0] }));
+    if (problems[field]) setFieldError(field, problems[field][0]);
   };
 
   const fieldErrors = (field: string) => entry.errors?.[field];
@@ -56,8 +54,7 @@ export function ExtendForm({ templateTag }: { templateTag: string }) {
 }
 
 export function ExtendSummary({ templateTag }: { templateTag: string }) {
-  const form = useAppSelector(extendFormValueSelector);
-  const entry = form.tagToKitFormValue[templateTag];
+  const { entry } = useExtendKitEntry(templateTag);
   if (!entry) return null;
   return (
     <Box className="genAppExtendSummary" data-tag={templateTag}>
