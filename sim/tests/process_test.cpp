@@ -238,5 +238,40 @@ TEST_F(ProcessTest, ResetAndTheRequestLog) {
     EXPECT_EQ(failover["node2"]["block_failover"], false);
 }
 
+TEST_F(ProcessTest, CreateThenExtendStreamThroughTheProxyAndEveryNodeReportsTheHierarchy) {
+    auto t1 = signIn("node1");
+    json create = {{"action", "create"}, {"validate_parameters", false},
+                   {"resource_template", {{"application", "gen"}, {"resource", "app"}, {"tag", "app-new"},
+                                          {"restore", "/opt/new/bin/start"}, {"remove", "/opt/new/bin/stop"},
+                                          {"quickCheck", ""}, {"recover", ""}, {"app_info", ""},
+                                          {"restore_after_create", "Yes"}, {"switchback", "INTELLIGENT"}}}};
+    auto created = api("node1", "POST", "/resource", t1, create.dump());
+    ASSERT_EQ(created.status, 200) << created.body;
+    EXPECT_TRUE(created.complete);
+    EXPECT_LT(created.firstBodyBytes.count(), created.total.count() - 2 * kStepMs) << "the answer was buffered";
+    EXPECT_NE(created.body.find("Qvapi-Status-Code: 0\nQvapi-Status-Message: Operation succeeded.\n"
+                                "Qvapi-Resource-Created: app-new\n"),
+              std::string::npos) << created.body;
+
+    auto t2 = signIn("node2");
+    json fields = {{"template_sys", "node1"}, {"template_tag", "app-new"}, {"template_priority", 1}, {"target_priority", 10}};
+    auto choices = jsonOf(api("node2", "GET",
+                              "/resource-template/gen/app/pre-extend/parameter/target_priority/choices"
+                              "?template_sys=node1&template_tag=app-new&template_priority=1", t2));
+    EXPECT_EQ(choices["choices"][0], 10) << choices;
+    auto pre = api("node2", "POST", "/resource", t2,
+                   json{{"action", "pre-extend"}, {"validate_parameters", false}, {"resource_template", fields}}.dump());
+    EXPECT_NE(pre.body.find("Qvapi-Resources-To-Extend: app-new\n"), std::string::npos) << pre.body;
+    json hierarchy = {{"template_sys", "node1"}, {"switchback", "INTELLIGENT"}, {"template_priority", 1},
+                      {"target_priority", 10}, {"resource_templates", {{{"template_tag", "app-new"}, {"tag", "app-new"}}}}};
+    auto extended = api("node2", "POST", "/resource-hierarchy", t2,
+                        json{{"action", "extend"}, {"validate_parameters", false}, {"hierarchy_template", hierarchy}}.dump());
+    EXPECT_NE(extended.body.find("##END#QV#STREAM##\nQvapi-Status-Code: 0"), std::string::npos) << extended.body;
+    for (const std::string node : {"node1", "node2", "node3"}) {
+        auto t = signIn(node);
+        EXPECT_EQ(stateOn(node, t, "app-new"), node == "node1" ? "ISP" : node == "node2" ? "OSU" : "absent") << node;
+    }
+}
+
 }  // namespace
 }  // namespace qvsim::test

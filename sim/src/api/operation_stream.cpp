@@ -63,8 +63,11 @@ std::optional<std::string> OperationStream::next() {
             phase_ = Phase::Message;
             return std::string("Qvapi-Status-Code: ") + (failed_ ? "1" : "0") + "\n";
         case Phase::Message:
-            phase_ = Phase::Done;
+            phase_ = failed_ || plan_.trailers.empty() ? Phase::Done : Phase::Trailers;
             return "Qvapi-Status-Message: " + (failed_ ? failure_ : std::string("Operation succeeded.")) + "\n";
+        case Phase::Trailers:
+            if (trailer_ + 1 == plan_.trailers.size()) phase_ = Phase::Done;
+            return plan_.trailers[trailer_++] + "\n";
         case Phase::Done:
             return std::nullopt;
     }

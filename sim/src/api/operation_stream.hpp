@@ -23,12 +23,13 @@ public:
     std::optional<std::string> next() override;
 
 private:
-    enum class Phase { Begin, Steps, End, Marker, Status, Message, Done };
+    enum class Phase { Begin, Steps, End, Marker, Status, Message, Trailers, Done };
 
     Simulator& sim_;
     Plan plan_;
     Phase phase_ = Phase::Begin;
     std::size_t step_ = 0;
+    std::size_t trailer_ = 0;
     bool failed_ = false;
     std::string failure_;
     bool released_ = false;

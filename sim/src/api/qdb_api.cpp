@@ -26,8 +26,11 @@ Response instances(Simulator& sim, Request& req) {
 
 Response kitTypes(Simulator& sim, Request& req) {
     auto list = nlohmann::json::array();
-    for (const auto& k : sim.cluster().nodes[req.node].kits)
-        list.push_back({{"application", k.application}, {"resource", k.resource}, {"kit_name", k.name}});
+    for (const auto& k : sim.cluster().nodes[req.node].kits) {
+        nlohmann::json entry = {{"application", k.application}, {"resource", k.resource}};
+        if (!k.name.empty()) entry["kit_name"] = k.name;  // a node may list a kit without a name
+        list.push_back(std::move(entry));
+    }
     return jsonResponse(200, {{"types", std::move(list)}});
 }
 

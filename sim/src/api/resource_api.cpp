@@ -1,6 +1,7 @@
 // Resources: properties (/resource/{tag}), hierarchies (/resource-hierarchy) and the streamed
 // in-service and out-of-service operations.
 #include "api/common.hpp"
+#include "api/kit_api.hpp"
 #include "api/operation_stream.hpp"
 #include "api/routes.hpp"
 #include "model/operations.hpp"
@@ -165,6 +166,7 @@ Response kitAction(Simulator& sim, Request& req) {
     auto parsed = jsonObjectBody(req, true);
     if (auto* refused = std::get_if<Response>(&parsed)) return *refused;
     const auto& body = std::get<json>(parsed);
+    if (auto described = kitDataAction(sim, req, tag, body)) return *described;
     std::vector<std::string> targets;  // empty: every target (force online sends none)
     if (body.contains("target_list")) {
         bool ok = body["target_list"].is_array();

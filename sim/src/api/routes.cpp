@@ -9,6 +9,7 @@ void registerRoutes(Router& router, Simulator& sim) {
     registerCommpathRoutes(router, sim);
     registerResourceRoutes(router, sim);
     registerDependencyRoutes(router, sim);
+    registerKitRoutes(router, sim);  // after the resource routes: those answer the mirror's target_list
 }
 
 }  // namespace qvsim

@@ -14,5 +14,6 @@ void registerServerRoutes(Router& router, Simulator& sim);
 void registerCommpathRoutes(Router& router, Simulator& sim);
 void registerResourceRoutes(Router& router, Simulator& sim);
 void registerDependencyRoutes(Router& router, Simulator& sim);
+void registerKitRoutes(Router& router, Simulator& sim);
 
 }  // namespace qvsim

@@ -2,6 +2,8 @@
 // One instance is shared by all simulated nodes; callers hold Simulator::mutex while using it.
 #pragma once
 
+#include "kits/catalog.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -100,6 +102,7 @@ struct Cluster {
     std::vector<Node> nodes;
     std::vector<User> users;
     std::size_t maxLogLines = 5000;
+    kits::KitCatalog kitData;  // templates, actions and effects of the kits (static)
 
     bool solo() const { return product.qvname == kSoloEditionName; }
     std::optional<std::size_t> nodeIndex(const std::string& name) const;

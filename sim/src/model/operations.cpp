@@ -1,5 +1,7 @@
 #include "model/operations.hpp"
 
+#include "kits/steps.hpp"
+
 #include <algorithm>
 #include <optional>
 
@@ -191,6 +193,7 @@ int failOver(Cluster& c, const std::vector<NodeHealth>& health, std::size_t fail
 StepOutcome applyStep(Cluster& c, const Step& step) {
     auto& n = c.nodes.at(step.node);
     if (step.kind == Step::Kind::Note) return {step.note, false, {}};
+    if (kits::isKitStep(step)) return kits::applyKitStep(c, step);
     auto* r = n.find(step.tag);
     if (!r) return {n.name + ": \"" + step.tag + "\" no longer exists", true, "resource vanished"};
     if (step.kind == Step::Kind::KitState) {

@@ -4,6 +4,8 @@
 
 #include "model/cluster.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <map>
 #include <set>
@@ -14,12 +16,14 @@
 namespace qvsim {
 
 struct Step {
-    enum class Kind { Restore, Remove, Delete, Priority, KitState, Note };
+    // Create, Extend, Kit and Fail are the kit engine's steps (kits/steps.hpp).
+    enum class Kind { Restore, Remove, Delete, Priority, KitState, Note, Create, Extend, Kit, Fail };
     Kind kind = Kind::Note;
     std::size_t node = 0;
     std::string tag;
     std::string note;  // text of a Note step; the new kit state of a KitState step
     int value = 0;     // the new priority of a Priority step
+    nlohmann::json data = nullptr;  // what a kit engine step creates or changes
 };
 
 struct Plan {
@@ -28,6 +32,7 @@ struct Plan {
     std::vector<std::string> tags;
     std::vector<Step> steps;
     std::set<std::string> keys;  // hierarchy members (resource keys) the operation touches
+    std::vector<std::string> trailers{};  // extra trailer lines of a successful operation
 };
 
 struct StepOutcome {

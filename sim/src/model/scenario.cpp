@@ -1,6 +1,7 @@
 #include "model/scenario.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -183,6 +184,28 @@ void readPaths(const json& s, Cluster& c) {
     }
 }
 
+void readKitData(const json& s, Cluster& c) {
+    const json kits = s.value("kit_templates", json::array());
+    if (!kits.is_array()) throw ScenarioError("member \"kit_templates\" must be a list");
+    for (const auto& k : kits) {
+        try {
+            c.kitData.add(k);
+        } catch (const std::invalid_argument& e) {
+            throw ScenarioError(e.what());
+        }
+    }
+}
+
+json parseFile(const std::string& path, const std::string& what) {
+    std::ifstream in(path);
+    if (!in) throw ScenarioError("cannot open " + what + " " + path);
+    try {
+        return json::parse(in);
+    } catch (const json::exception& e) {
+        throw ScenarioError(what + " " + path + " is not valid JSON: " + e.what());
+    }
+}
+
 }  // namespace
 
 Cluster loadScenario(const json& s) {
@@ -197,6 +220,7 @@ Cluster loadScenario(const json& s) {
     readUsers(s, c);
     readResources(s, c);
     readPaths(s, c);
+    readKitData(s, c);
     for (std::size_t i = 0; i < c.nodes.size(); ++i)
         if (c.nodes[i].log.empty())
             c.appendLog(i, "INFO:qvd:main::000001:Quorvane " + c.product.qvver + " started on " + c.nodes[i].name);
@@ -204,13 +228,24 @@ Cluster loadScenario(const json& s) {
 }
 
 json readScenarioFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw ScenarioError("cannot open scenario file " + path);
-    try {
-        return json::parse(in);
-    } catch (const json::exception& e) {
-        throw ScenarioError("scenario file " + path + " is not valid JSON: " + e.what());
+    json s = parseFile(path, "scenario file");
+    // "kit_dir" names a folder of kit data files (relative to the scenario file); they join
+    // "kit_templates", so the scenario in use is complete in itself (--write-scenario).
+    if (s.is_object() && s.contains("kit_dir")) {
+        if (!s["kit_dir"].is_string()) throw ScenarioError("member \"kit_dir\" must be text");
+        namespace fs = std::filesystem;
+        fs::path dir = fs::path(path).parent_path() / s["kit_dir"].get<std::string>();
+        std::vector<fs::path> files;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(dir, ec))
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+        if (ec) throw ScenarioError("cannot read the kit folder " + dir.string() + ": " + ec.message());
+        std::sort(files.begin(), files.end());
+        if (!s.contains("kit_templates")) s["kit_templates"] = json::array();
+        for (const auto& f : files) s["kit_templates"].push_back(parseFile(f.string(), "kit data file"));
+        s.erase("kit_dir");
     }
+    return s;
 }
 
 json generateScenario(int nodes, int hierarchies, int depth) {
