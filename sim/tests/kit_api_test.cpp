@@ -188,7 +188,8 @@ TEST_F(KitApiTest, CreateStreamsAndAddsTheResourceWithItsProperties) {
         auto stats = r["kit_properties"]["action_script_stats"];
         EXPECT_EQ(stats["restore"]["path"], "/opt/shop/bin/start");
         EXPECT_EQ(stats["restore"]["configured"], "Yes");
-        EXPECT_EQ(stats["quickCheck"], (json{{"configured", "No"}}));
+        EXPECT_EQ(stats["quickCheck"]["configured"], "No");
+        EXPECT_EQ(stats["quickCheck"]["path"], "");
     }
     auto again = call(0, "POST", "/api/resource", createBody());
     EXPECT_EQ(again.status, 400);
@@ -347,7 +348,7 @@ TEST_F(KitApiTest, ScriptUpdateAction) {
                                  {{"script_type", "quickCheck"}, {"new_script_path", ""}, {"update_cluster", "No"}}));
     EXPECT_EQ(removeCheck["is_valid"], "valid");
     EXPECT_TRUE(removeCheck["parameters"]["new_script_path"].contains("warning"));
-    EXPECT_EQ(removeCheck["parameters"]["new_script_path"]["information"]["new"], (json{{"configured", "No"}}));
+    EXPECT_EQ(removeCheck["parameters"]["new_script_path"]["information"]["new"]["configured"], "No");
 
     EXPECT_EQ(call(0, "POST", action, {{"script_type", "restore"}, {"new_script_path", "/x"}, {"update_cluster", "Yes"}},
                    "operator").status, 403);
@@ -359,7 +360,7 @@ TEST_F(KitApiTest, ScriptUpdateAction) {
                   "/opt/crm/bin/start2") << node;
     auto one = drain(call(0, "POST", action, {{"script_type", "quickCheck"}, {"new_script_path", ""}, {"update_cluster", "No"}}));
     EXPECT_NE(one.find("node1: quickCheck script of \"app-crm\" removed"), std::string::npos) << one;
-    EXPECT_EQ(resource(0, "app-crm")["kit_properties"]["action_script_stats"]["quickCheck"], (json{{"configured", "No"}}));
+    EXPECT_EQ(resource(0, "app-crm")["kit_properties"]["action_script_stats"]["quickCheck"]["configured"], "No");
     EXPECT_EQ(resource(1, "app-crm")["kit_properties"]["action_script_stats"]["quickCheck"]["configured"], "Yes");
     auto bad = call(0, "POST", action, {{"script_type", "start"}, {"new_script_path", "/x"}});
     EXPECT_EQ(bad.status, 400);

@@ -5,6 +5,7 @@
 #include "kits/templates.hpp"
 #include "kits/values.hpp"
 #include "model/scenario.hpp"
+#include "simulator.hpp"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +281,55 @@ TEST_F(KitEngineTest, PreExtendValidation) {
     auto same = templateValidateAll(c, 0, "any", "kit", "pre-extend",
                                     {{"template_sys", "node3"}, {"template_tag", "lonely"}, {"template_priority", 5}, {"target_priority", 5}});
     EXPECT_EQ(same.body["parameters"]["target_priority"]["message"], "The target priority must differ from the template priority.");
+}
+
+// A create whose kit makes resources alongside: a device below the new resource and a file
+// system above it; the trailer names them all, the root last.
+TEST(KitCreateTest, DependentResourcesAreMadeAlongside) {
+    auto scenario = test::smallScenario();
+    auto kit = testKit();
+    kit["create"] = json::parse(R"({
+      "info": "{path}", "state": "ISP", "children": ["{existing}"],
+      "with": [ { "tag": "{fs_tag}", "app": "gen", "type": "filesys", "info": "/mnt/{tag}", "place": "parent" },
+                { "tag": "{dev_tag}", "type": "dev", "kit_state": "ISP" },
+                { "tag": "{unused_tag}", "type": "never" } ] })");
+    scenario["kit_templates"] = json::array({kit});
+    scenario["kits"].push_back({{"application", "test"}, {"resource", "kit"}, {"kit_name", "Test"}});
+    Simulator sim{scenario, {std::chrono::milliseconds(0), std::chrono::seconds(60)}};
+    auto call = [&](const std::string& method, const std::string& path, const json& body) {
+        Request auth;
+        auth.method = "POST";
+        auth.path = "/api/auth";
+        auth.body = R"({"username":"admin","password":"pw-admin"})";
+        Request r;
+        r.method = method;
+        parseTarget(path, r.path, r.query);
+        for (const auto& [name, value] : sim.dispatch(2, auth).headers)
+            if (name == "Authorization") r.headers["authorization"] = value;
+        r.body = body.is_null() ? "" : body.dump();
+        return sim.dispatch(2, r);
+    };
+    auto create = [&](json fields) {
+        json t = {{"application", "test"}, {"resource", "kit"}, {"tag", "new"}, {"path", "/p"}, {"existing", "lonely"},
+                  {"fs_tag", "fs-new"}, {"dev_tag", "dev-new"}, {"unused_tag", ""}};
+        t.update(fields);
+        return call("POST", "/api/resource", {{"action", "create"}, {"resource_template", t}});
+    };
+    EXPECT_EQ(create({{"fs_tag", "lonely"}}).status, 400) << "a tag in use";
+    EXPECT_EQ(create({{"fs_tag", "dev-new"}}).status, 400) << "a tag given twice";
+    auto res = create(json::object());
+    ASSERT_TRUE(res.stream) << res.body;
+    std::string text;
+    while (auto line = res.stream->next()) text += *line;
+    EXPECT_NE(text.find("Qvapi-Resource-Created: dev-new, new, fs-new\n"), std::string::npos) << text;
+    auto view = [&](const std::string& tag) { return json::parse(call("GET", "/api/resource/" + tag, nullptr).body); };
+    EXPECT_EQ(view("new")["dependencies"]["children"], json({"lonely", "dev-new"}));
+    EXPECT_EQ(view("new")["dependencies"]["parents"], json({"fs-new"}));
+    EXPECT_EQ(view("fs-new")["application"], "gen");
+    EXPECT_EQ(view("fs-new")["info"], "/mnt/new");
+    EXPECT_EQ(view("dev-new")["resource"], "dev");
+    EXPECT_EQ(view("dev-new")["application"], "test") << "the kit's own application unless given";
+    for (const char* tag : {"dev-new", "new", "fs-new"}) EXPECT_EQ(view(tag)["state"], "ISP") << tag;
 }
 
 }  // namespace

@@ -112,24 +112,59 @@ Planned planCreate(const Cluster& c, std::size_t node, const json& body) {
                                   "create of \"" + tag + "\" failed on " + here.name + ": " + failure));
         return plan;
     }
-    Step create{Step::Kind::Create, node, tag, {}};
-    create.data = {{"key", key},
-                   {"id", spec.contains("id") ? text(spec, "id") : tag},
-                   {"app", app},
-                   {"type", type},
-                   {"info", text(spec, "info")},
-                   {"switchback", text(fields, "switchback").empty() ? "INTELLIGENT" : text(fields, "switchback")},
-                   {"kit_properties", spec.value("kit_properties", json::object())},
-                   {"children", children}};
-    if (spec.contains("kit_state")) create.data["kit_state"] = spec["kit_state"];
-    plan.steps.push_back(std::move(create));
+    auto switchback = text(fields, "switchback").empty() ? std::string("INTELLIGENT") : text(fields, "switchback");
+    auto makeCreate = [&](const json& record, const std::string& newTag, const std::string& newKey,
+                          const std::vector<std::string>& below) {
+        Step step{Step::Kind::Create, node, newTag, {}};
+        step.data = {{"key", newKey},
+                     {"id", record.contains("id") ? text(record, "id") : newTag},
+                     {"app", record.contains("app") ? text(record, "app") : app},
+                     {"type", record.contains("type") ? text(record, "type") : type},
+                     {"info", text(record, "info")},
+                     {"switchback", switchback},
+                     {"kit_properties", record.value("kit_properties", json::object())},
+                     {"children", below}};
+        if (record.contains("kit_state")) step.data["kit_state"] = record["kit_state"];
+        return step;
+    };
+    // Resources the kit makes alongside (a file system over a new mirror, say): below the new
+    // resource ("child", the default) or above it ("parent"). One with an empty tag is not made.
+    std::vector<std::pair<std::string, json>> below, above;
+    std::set<std::string> made{tag};
+    for (const auto& w : spec.value("with", json::array())) {
+        auto extra = text(w, "tag");
+        if (extra.empty()) continue;
+        if (here.find(extra) || !made.insert(extra).second)
+            return invalid({{"tag", "Tag \"" + extra + "\" is already in use on " + here.name + "."}});
+        (text(w, "place") == "parent" ? above : below).emplace_back(extra, w);
+    }
+    const std::vector<std::string> existing = children;
+    std::vector<std::string> created;
+    for (const auto& [extra, w] : below) {
+        auto extraKey = freshKey(c, extra, here.name);
+        plan.keys.insert(extraKey);
+        plan.steps.push_back(makeCreate(w, extra, extraKey, {}));
+        children.push_back(extra);
+        created.push_back(extra);
+    }
+    plan.steps.push_back(makeCreate(spec, tag, key, children));
+    created.push_back(tag);
+    for (const auto& [extra, w] : above) {
+        auto extraKey = freshKey(c, extra, here.name);
+        plan.keys.insert(extraKey);
+        plan.steps.push_back(makeCreate(w, extra, extraKey, {created.back()}));
+        created.push_back(extra);
+    }
     if (text(spec, "state") == "ISP") {
-        for (const auto& child : childrenFirst(here, children))
+        for (const auto& child : childrenFirst(here, existing))
             if (!inService(here.find(child)->state)) plan.steps.push_back({Step::Kind::Restore, node, child, {}});
-        plan.steps.push_back({Step::Kind::Restore, node, tag, {}});
+        for (const auto& t : created) plan.steps.push_back({Step::Kind::Restore, node, t, {}});
     }
     addLines(plan, node, spec.value("after", json::array()));
-    plan.trailers.push_back("Qvapi-Resource-Created: " + tag);
+    // The created tags, the new hierarchy's root last.
+    std::string listed;
+    for (const auto& t : created) listed += (listed.empty() ? "" : ", ") + t;
+    plan.trailers.push_back("Qvapi-Resource-Created: " + listed);
     return plan;
 }
 
