@@ -72,6 +72,8 @@ TEST(KitValuesTest, Conditions) {
     json huge = std::string(100000, 'a');
     EXPECT_FALSE(holds({{"pattern", "a"}}, &huge));
     EXPECT_TRUE(holds({{"not_pattern", "^a+$"}}, &huge));
+    json longest = "/" + std::string(4095, 'a');
+    EXPECT_TRUE(holds({{"pattern", "^/[a-z]*$"}}, &longest)) << "searched up to 4096 bytes without harm";
 }
 
 TEST(KitValuesTest, CasesAndEvaluation) {
@@ -107,7 +109,8 @@ json testKit() {
               { "when": { "ipaddr": { "pattern": "^10\\." } }, "default": "255.0.0.0", "choices": ["255.0.0.0"] },
               { "when": { "ipaddr": "bad" }, "status": 500, "message": "invalid IP address {ipaddr}" } ] },
           "device": { "choices_from": { "resources": { "type": "ip" } } },
-          "peer": { "choices_from": "other_servers" },
+          "peer": { "choices_from": "other_servers", "default": "first_choice" },
+          "holder": { "choices_from": "equivalent_servers", "default": "first_choice" },
           "tag": { "default": "billing", "unique": true, "required": true, "unique_tag": true,
                    "refuse": [ { "not_pattern": "^[a-z-]+$", "message": "bad tag {value}" } ] },
           "path": { "required": true,
@@ -155,6 +158,9 @@ TEST_F(KitEngineTest, DefaultsAndChoicesFollowTheQuery) {
         {"netmask", "default", {{"ipaddr", "bad"}}, 500, {{"message", "invalid IP address bad"}}},
         {"device", "choices", {}, 200, {{"choices", {"ip"}}}},
         {"peer", "choices", {}, 200, {{"choices", {"node2", "node3"}}}},
+        {"peer", "default", {}, 200, {{"default", "node2"}}},
+        {"holder", "choices", {{"tag", "billing"}}, 200, {{"choices", {"node2"}}}},
+        {"holder", "default", {{"tag", "ghost"}}, 200, {{"default", ""}}},
         {"tag", "default", {}, 200, {{"default", "billing-2"}}},  // "billing" is taken on node1
         {"path", "default", {}, 200, {{"default", ""}}},
         {"nothing", "default", {}, 400, {}},

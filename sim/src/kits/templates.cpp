@@ -24,13 +24,16 @@ json choicesFromModel(const Cluster& c, std::size_t node, const json& from, cons
     if (from == "servers" || from == "other_servers") {
         for (const auto& n : c.nodes)
             if (from == "servers" || n.name != here.name) out.push_back(n.name);
+    } else if (from == "equivalent_servers") {
+        // The other servers holding the resource an action or property call is about.
+        if (const auto* r = here.find(asText(lookup(vars, "tag"))))
+            for (const auto& [other, eq] : c.equivalents(r->key, node)) out.push_back(c.nodes[other].name);
     } else if (from.is_object() && from.contains("resources")) {
         // Tags of this node's resources matching the given conditions on their variables.
         const auto& when = from["resources"];
         for (const auto& r : here.resources)
             if (whenHolds(when, instanceVars(c, node, r))) out.push_back(r.tag);
     }
-    (void)vars;
     return out;
 }
 
@@ -80,14 +83,14 @@ Answer parameterAnswer(const Cluster& c, std::size_t node, const json& parameter
     if (spec.contains("status"))
         return refusal(spec["status"].get<int>(),
                        asText(evaluate(spec.value("message", json("The parameter " + name + " cannot be read.")), vars)));
-    if (selector == "choices") {
-        json choices = spec.contains("choices") ? evaluate(spec["choices"], vars)
-                       : spec.contains("choices_from") ? choicesFromModel(c, node, spec["choices_from"], vars)
-                                                        : json::array();
-        if (!choices.is_array()) choices = json::array({choices});
-        return {200, {{"choices", choices}}};
-    }
+    json choices = spec.contains("choices") ? evaluate(spec["choices"], vars)
+                   : spec.contains("choices_from") ? choicesFromModel(c, node, spec["choices_from"], vars)
+                                                    : json::array();
+    if (!choices.is_array()) choices = json::array({choices});
+    if (selector == "choices") return {200, {{"choices", choices}}};
     json value = spec.contains("default") ? evaluate(spec["default"], vars) : json("");
+    // "default": "first_choice" answers the first of the choices ("" when there are none).
+    if (value == "first_choice") value = choices.empty() ? json("") : choices.front();
     if (spec.value("unique", false) && value.is_string() && !value.get_ref<const std::string&>().empty())
         value = freeTag(c.nodes[node], value.get<std::string>());
     return {200, {{"default", value}}};
