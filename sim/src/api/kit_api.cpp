@@ -64,6 +64,14 @@ std::optional<Response> unknownTag(Simulator& sim, const std::string& tag, std::
 Response actionParameter(Simulator& sim, Request& req) {
     auto tag = tagFromPath(req.params["tag"]);
     if (auto missing = unknownTag(sim, tag, req.node)) return *missing;
+    // The actions written in code (the mirror's) take their targets among the servers holding it.
+    if (!kits::actionSpec(sim.cluster(), req.node, tag, req.params["action"]) &&
+        req.params["parameter"] == "target_list" && req.params["selector"] == "choices") {
+        const auto* r = sim.cluster().nodes[req.node].find(tag);
+        auto choices = json::array();
+        for (const auto& [other, eq] : sim.cluster().equivalents(r->key, req.node)) choices.push_back(sim.nodeNames()[other]);
+        return jsonResponse(200, {{"choices", choices}});
+    }
     return answer(kits::actionParameter(sim.cluster(), req.node, tag, req.params["action"], req.params["parameter"],
                                         req.params["selector"], queryVars(req)));
 }

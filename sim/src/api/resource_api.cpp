@@ -182,16 +182,6 @@ Response kitAction(Simulator& sim, Request& req) {
     return startStream(sim, std::move(std::get<Plan>(plan)));
 }
 
-Response targetChoices(Simulator& sim, Request& req) {
-    const auto& node = sim.cluster().nodes[req.node];
-    auto tag = tagFromPath(req.params["tag"]);
-    const auto* r = node.find(tag);
-    if (!r) return errorResponse(404, "Resource \"" + tag + "\" not found on " + node.name + ".");
-    auto choices = json::array();
-    for (const auto& [other, eq] : sim.cluster().equivalents(r->key, req.node)) choices.push_back(sim.nodeNames()[other]);
-    return jsonResponse(200, {{"choices", choices}});
-}
-
 }  // namespace
 
 void registerResourceRoutes(Router& router, Simulator& sim) {
@@ -204,8 +194,6 @@ void registerResourceRoutes(Router& router, Simulator& sim) {
     router.add("POST", "/api/resource/{tag}/reorder-priorities", Access::Admin, [&sim](Request& r) { return reorder(sim, r); });
     router.add("PATCH", "/api/resource/{tag}/property/{name}", Access::Admin, [&sim](Request& r) { return patchProperty(sim, r); });
     router.add("POST", "/api/resource/{tag}/action/{action}", Access::Operator, [&sim](Request& r) { return kitAction(sim, r); });
-    router.add("GET", "/api/resource/{tag}/action/{action}/parameter/target_list/choices", Access::Guest,
-               [&sim](Request& r) { return targetChoices(sim, r); });
     router.add("GET", "/api/resource/{tag}", Access::Guest, [&sim](Request& r) { return property(sim, r); });
     router.add("GET", "/api/resource-hierarchy", Access::Guest, [&sim](Request& r) { return hierarchies(sim, r); });
 }

@@ -7,9 +7,9 @@ void registerRoutes(Router& router, Simulator& sim) {
     registerQdbRoutes(router, sim);
     registerServerRoutes(router, sim);
     registerCommpathRoutes(router, sim);
+    registerKitRoutes(router, sim);
     registerResourceRoutes(router, sim);
     registerDependencyRoutes(router, sim);
-    registerKitRoutes(router, sim);  // after the resource routes: those answer the mirror's target_list
 }
 
 }  // namespace qvsim
