@@ -6,7 +6,7 @@ import { uiActions } from '../../core/shell/uiSlice';
 import type { RootState } from '../../core/store/appThunk';
 import { useAppDispatch, useAppSelector, useAppStore } from '../../core/store/hooks';
 import { allStatusSelector, allStatusSystemsOrderedSelector, commpathsSelector, loadingSelector } from '../../core/store/qv/qvSelectors';
-import { descriptorForResource, findKitDescriptorById } from '../../kits/registry';
+import { findKitDescriptorById } from '../../kits/registry';
 import { duplicateTargetTagGroups } from '../kitform/extendFormErrors';
 import { useResetAfterClose } from '../actions/useResetAfterClose';
 import type { CrossErrorGroup, FieldErrors } from '../kitform/types';
@@ -335,7 +335,6 @@ export function useExtendWizard({ open, server, resource, onReload }: ExtendWiza
     form, activeStep, busy, populating, validating, openCancel, setOpenCancel,
     changeTemplateServer, changeTemplateResource, changeTargetServer, refetchTargetPriority,
     nextFromSelect, nextFromPreExtend, nextFromAdvanced, execute, back, restart, remainingCandidates,
-    descriptorOf: (tag: string) => descriptorForResource(cluster().allStatus, form.templateResource.server, tag),
   };
 }
 
