@@ -240,4 +240,22 @@ describe('extend wizard', () => {
     fireEvent.click(byId('extendBackButton'));
     expect(byId('extendMultipleRootsWarning')).toBeNull();
   }, 30_000);
+
+  it('from a hierarchy row offers the servers where its equivalent can still be extended', async () => {
+    restore = extendNode().restore;
+    const store = clusterStore({
+      n1: [{ tag: 'web', state: 'ISP', eq: { n2: 'web-2' } }],
+      n2: [{ tag: 'web-2', state: 'ISU', eq: { n1: 'web' } }],
+      n3: [],
+    });
+    store.dispatch(fetchCommpaths.fulfilled([{ sys: 'n1', state: 'ALIVE' }, { sys: 'n2', state: 'ALIVE' }], 'fixture', 'n3'));
+    open({ server: undefined, resource: 'web' }, store);
+    await readySelect();
+    fireEvent.mouseDown(byId('extendTemplateServer'));
+    const offered = [...document.querySelectorAll('[role="option"]')].map((o) => o.textContent);
+    expect(offered).toEqual(['n1', 'n2']);
+    fireEvent.click(screen.getByRole('option', { name: 'n2' }));
+    await waitFor(() => expect(byId('extendTemplateResourceFixed').textContent).toBe('web-2'));
+    expect(byId('extendTargetServer').textContent).toBe('n3');
+  });
 });
