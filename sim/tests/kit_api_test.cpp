@@ -1,6 +1,7 @@
 // The kit engine's calls through Simulator::dispatch on the demo cluster and its kit data:
 // the kit list, the generic application's templates, create, pre-extend, extend and the kit
 // actions described by data.
+#include "api/common.hpp"
 #include "model/scenario.hpp"
 #include "simulator.hpp"
 
@@ -394,6 +395,19 @@ TEST_F(KitApiTest, PropertyChoicesAndUnknowns) {
     EXPECT_EQ(call(0, "GET", "/api/resource/app-web/action/fly/parameter/y/default").status, 404);
     EXPECT_EQ(body(call(0, "GET", "/api/resource/datarep-web/action/pause-mirror/parameter/target_list/choices"))["choices"],
               json({"node2", "node3"}));
+}
+
+TEST(RequestLogTest, PasswordsInBodiesAreMasked) {
+    struct Case {
+        std::string body, kept;
+    } cases[] = {
+        {R"({"resource_template":{"db_user_password":"s3cret","tag":"db"}})",
+         R"({"resource_template":{"db_user_password":"********","tag":"db"}})"},
+        {R"({"list":[{"password":"x"}]})", R"({"list":[{"password":"********"}]})"},
+        {R"({"b":1, "a":2})", R"({"b":1, "a":2})"},  // kept as sent, spacing and order included
+        {"password=plain", "password=plain"},          // not JSON: nothing to find a member in
+    };
+    for (const auto& k : cases) EXPECT_EQ(withoutSecrets(k.body), k.kept) << k.body;
 }
 
 }  // namespace

@@ -216,6 +216,9 @@ TEST_F(KitEngineTest, WarningsInformationAndForcedStatuses) {
     EXPECT_EQ(warned.body["parameters"]["path"]["information"], (json{{"node", "node1"}, {"echo", "/tmp/x"}}));
     EXPECT_EQ(warned.body["parameters"]["path"]["value"], "/tmp/x");
     EXPECT_FALSE(warned.body["parameters"]["tag"].contains("warning"));
+    auto secret = validate("create", {{"db_user_password", "s3cret"}});
+    EXPECT_EQ(secret.body["parameters"]["db_user_password"]["is_valid"], "valid");
+    EXPECT_FALSE(secret.body["parameters"]["db_user_password"].contains("value")) << "a secret is not echoed";
 
     auto forced = validate("create", {{"tag", "fresh"}, {"path", "/boom"}});
     EXPECT_EQ(forced.status, 503);

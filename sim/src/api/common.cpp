@@ -35,4 +35,30 @@ std::vector<std::string> splitList(const std::vector<std::string>& values) {
     return out;
 }
 
+namespace {
+bool maskSecrets(nlohmann::json& j) {
+    bool masked = false;
+    if (j.is_object()) {
+        for (auto& [key, value] : j.items()) {
+            if (key.find("password") != std::string::npos && !value.is_null()) {
+                value = "********";
+                masked = true;
+            } else {
+                masked = maskSecrets(value) || masked;
+            }
+        }
+    } else if (j.is_array()) {
+        for (auto& item : j) masked = maskSecrets(item) || masked;
+    }
+    return masked;
+}
+}  // namespace
+
+std::string withoutSecrets(const std::string& body) {
+    if (body.find("password") == std::string::npos) return body;
+    auto parsed = nlohmann::json::parse(body, nullptr, false);
+    if (parsed.is_discarded() || !maskSecrets(parsed)) return body;
+    return parsed.dump();
+}
+
 }  // namespace qvsim

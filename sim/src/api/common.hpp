@@ -22,4 +22,8 @@ std::string tagFromPath(const std::string& segment);
 // Values of a query parameter, each split at commas: ?tags=a,b&tags=c gives a, b, c.
 std::vector<std::string> splitList(const std::vector<std::string>& values);
 
+// A request body as the request log may keep it: the values of members whose name holds
+// "password" (at any depth) become "********". Other bodies, JSON or not, are kept as sent.
+std::string withoutSecrets(const std::string& body);
+
 }  // namespace qvsim

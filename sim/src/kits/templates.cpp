@@ -116,7 +116,9 @@ Answer validateAll(const Cluster& c, std::size_t node, const json& spec, const j
         local["parameter"] = name;
         local["value"] = value ? *value : json("");
         json p = parameters.contains(name) ? withCase(parameters[name], local) : json::object();
-        json entry = {{"is_valid", "valid"}, {"message", ""}, {"value", local["value"]}};
+        json entry = {{"is_valid", "valid"}, {"message", ""}};
+        // The value is echoed, except a secret's (a name holding "password").
+        if (name.find("password") == std::string::npos) entry["value"] = local["value"];
         std::string refused;
         if (p.value("required", false) && isEmptyValue(value)) {
             refused = asText(evaluate(p.value("required_message", json("{parameter} is required.")), local));

@@ -1,6 +1,7 @@
 // The endpoint of one simulated node: its REST API with the node's faults applied.
 #pragma once
 
+#include "api/common.hpp"
 #include "net/endpoint.hpp"
 #include "simulator.hpp"
 
@@ -22,9 +23,10 @@ public:
             target += sep + k + "=" + v;
             sep = "&";
         }
-        // Sign-in bodies carry a password: never kept.
+        // Sign-in bodies carry a password: never kept; other passwords (kit fields) are masked.
         bool secret = request.path == "/api/auth";
-        sim_.recordRequest({sim_.nodeNames()[node_], request.method, target, secret ? "" : request.body, status, 0});
+        sim_.recordRequest({sim_.nodeNames()[node_], request.method, target, secret ? "" : withoutSecrets(request.body),
+                            status, 0});
     }
     std::string name() const override { return sim_.nodeNames()[node_]; }
 
