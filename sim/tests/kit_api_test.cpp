@@ -233,6 +233,14 @@ TEST_F(KitApiTest, CreateOutcomes) {
     EXPECT_EQ(call(0, "POST", "/api/resource", {{"action", "create"}}).status, 400);
 }
 
+TEST_F(KitApiTest, ACreatedResourceIsNoEquivalentOfAnotherServersResourceWithTheSameTag) {
+    // app-reports exists on node3 and node1; a new one on node2 is a hierarchy of its own.
+    auto text = drain(call(1, "POST", "/api/resource", createBody({{"tag", "app-reports"}})));
+    EXPECT_NE(text.find("Qvapi-Resource-Created: app-reports"), std::string::npos) << text;
+    EXPECT_EQ(resource(1, "app-reports")["equivalencies"], json::array());
+    EXPECT_EQ(resource(2, "app-reports")["equivalencies"].size(), 1u) << "node3 still sees node1 only";
+}
+
 TEST_F(KitApiTest, CreateThenPreExtendThenExtendToAnotherServer) {
     drain(call(0, "POST", "/api/resource", createBody()));
     json pre = {{"action", "pre-extend"}, {"validate_parameters", false},
