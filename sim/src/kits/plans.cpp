@@ -4,6 +4,7 @@
 #include "kits/values.hpp"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace qvsim::kits {

@@ -1,7 +1,5 @@
 #include "kits/priorities.hpp"
 
-#include <algorithm>
-
 namespace qvsim::kits {
 
 namespace {
@@ -72,23 +70,24 @@ std::vector<Problem> preExtendProblems(const Cluster& c, std::size_t target, con
     if (auto* problem = std::get_if<Problem>(&found)) return {*problem};
     const auto& s = std::get<ExtendSource>(found);
     std::vector<Problem> out;
-    auto tp = priorityValue(fields.contains("template_priority") ? &fields["template_priority"] : nullptr);
-    auto gp = priorityValue(fields.contains("target_priority") ? &fields["target_priority"] : nullptr);
+    // A priority outside the range counts as 0 (no priority).
+    auto inRange = [](std::optional<int> p) { return p && *p >= kMinPriority && *p <= kMaxPriority ? *p : 0; };
+    int tp = inRange(priorityValue(fields.contains("template_priority") ? &fields["template_priority"] : nullptr));
+    int gp = inRange(priorityValue(fields.contains("target_priority") ? &fields["target_priority"] : nullptr));
     const auto& sys = c.nodes[s.node].name;
-    if (!tp || *tp < kMinPriority || *tp > kMaxPriority) {
+    if (tp == 0) {
         out.push_back({"template_priority", rangeMessage("template_priority")});
-        tp.reset();
-    } else if (s.extended && *tp != s.resource->priority) {
+    } else if (s.extended && tp != s.resource->priority) {
         out.push_back({"template_priority", "The hierarchy is already extended; its priority on " + sys + " stays " +
                                                 std::to_string(s.resource->priority) + "."});
-    } else if (!s.extended && s.usedElsewhere.count(*tp)) {
-        out.push_back({"template_priority", "Priority " + std::to_string(*tp) + " is already in use."});
+    } else if (!s.extended && s.usedElsewhere.count(tp)) {
+        out.push_back({"template_priority", "Priority " + std::to_string(tp) + " is already in use."});
     }
-    if (!gp || *gp < kMinPriority || *gp > kMaxPriority) {
+    if (gp == 0) {
         out.push_back({"target_priority", rangeMessage("target_priority")});
-    } else if (s.usedElsewhere.count(*gp) || (s.extended && *gp == s.resource->priority)) {
-        out.push_back({"target_priority", "Priority " + std::to_string(*gp) + " is already in use by this hierarchy."});
-    } else if (tp.value_or(-1) == *gp) {
+    } else if (s.usedElsewhere.count(gp) || (s.extended && gp == s.resource->priority)) {
+        out.push_back({"target_priority", "Priority " + std::to_string(gp) + " is already in use by this hierarchy."});
+    } else if (gp == tp) {
         out.push_back({"target_priority", "The target priority must differ from the template priority."});
     }
     return out;
