@@ -1,12 +1,11 @@
 // The base kit descriptor: the default behaviour every kit descriptor extends. A kit overrides
 // what it needs and calls the base for the rest.
-import type { ComponentType, ReactElement } from 'react';
+import { lazy, type ComponentType, type ReactElement } from 'react';
 import Typography from '@mui/material/Typography';
 import { Message } from '../core/i18n/Message';
 import { CreateStepButtons } from '../operations/kitform/CreateStepButtons';
-import { SwitchbackSelector } from '../operations/kitform/SwitchbackSelector';
 import type {
-  ArkId, EditPropertiesFormProps, ExtendBaseParameters, KitCreateComponents,
+  ArkId, ExtendBaseParameters, KitCreateComponents,
   KitEditPropertiesComponents, KitExtendComponents, KitExtendFormValue, KitStatusStyle, PropertyUpdate, PropertyValues,
 } from '../operations/kitform/types';
 import type { KitActionProps, KitMenuEntriesProps } from '../views/menus/kitActions';
@@ -16,15 +15,9 @@ const Nothing = () => null;
 const NextNeverEnabled = () => <CreateStepButtons validNext={() => false} />;
 const Unimplemented = () => <Typography><Message id="KitFormUnimplemented" /></Typography>;
 
-function SwitchbackEditForm({ inputValues, setInputValues }: EditPropertiesFormProps) {
-  return (
-    <SwitchbackSelector
-      showValues
-      value={String(inputValues.switchback ?? '')}
-      onChange={(switchback) => setInputValues({ ...inputValues, switchback })}
-    />
-  );
-}
+// The switchback-only edit form and its result view, loaded with the edit dialog's code.
+const DefaultEditForm = lazy(() => import('../operations/properties/DefaultEditForm'));
+const DefaultEditResult = lazy(() => import('../operations/properties/DefaultEditResult'));
 
 /** The extend request entry every kit starts from. */
 export function baseExtendRequestBody(templateTag: string, entry: KitExtendFormValue | undefined): Record<string, unknown> {
@@ -104,8 +97,8 @@ export class BaseKitDescriptor {
 
   getKitEditPropertiesComponents(): KitEditPropertiesComponents {
     return {
-      component: SwitchbackEditForm,
-      resultComponent: Nothing,
+      component: DefaultEditForm,
+      resultComponent: DefaultEditResult,
       validate: (inputValues: PropertyValues) => Boolean(inputValues.switchback),
       createAPIRequest: (server: string, tag: string, inputValues: PropertyValues): PropertyUpdate[] =>
         Object.entries(inputValues).map(([property_name, value]) => ({ server, tag, property_name, requestBody: { [property_name]: value } })),

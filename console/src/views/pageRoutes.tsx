@@ -1,6 +1,5 @@
 // The pages under the signed-in frame, by route.
-import type { ReactElement } from 'react';
-import { NotAvailablePage } from './NotAvailablePage';
+import { lazy, Suspense, type ReactElement } from 'react';
 import { ResourceTreePage } from './tree/ResourceTreePage';
 import { CommPathPage } from './commpath';
 import { LogsPage } from './logs';
@@ -14,7 +13,9 @@ export interface PageRoute {
 }
 
 const serverProperties = <ServerPropertiesPage />;
-const resourceProperties = <NotAvailablePage titleKeys={['Resource', 'Properties']} />;
+// Loaded when first opened.
+const ResourcePropertiesPage = lazy(() => import('./resource').then((module) => ({ default: module.ResourcePropertiesPage })));
+const resourceProperties = <Suspense fallback={null}><ResourcePropertiesPage /></Suspense>;
 const logs = <LogsPage />;
 
 export const pageRoutes: PageRoute[] = [

@@ -5,7 +5,11 @@ import genApp from './genApp';
 import operations from './operations';
 import server from './server';
 import tree from './tree';
+import resourceProperties from './resourceProperties';
+import editProperties from './editProperties';
 
-const catalog: Record<string, string> = { ...general, ...server, ...operations, ...tree, ...extend, ...genApp };
+const catalog: Record<string, string> = {
+  ...general, ...server, ...operations, ...tree, ...extend, ...genApp, ...resourceProperties, ...editProperties,
+};
 
 export default catalog;

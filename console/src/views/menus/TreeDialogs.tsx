@@ -3,6 +3,7 @@
 import { OnceOpened } from '../../core/shell/dialog/OnceOpened';
 import { InOutServiceDialog } from '../../operations/actions';
 import { ExtendResourceDialog } from '../../operations/extend';
+import { LazyEditPropertiesDialog } from '../../operations/properties/LazyDialogs';
 import { CreateCommPathDialog, DeleteCommPathDialog } from '../commpath';
 import { EditServerPropertiesDialog } from '../server';
 import { KitActionDialog } from './KitActionDialog';
@@ -34,6 +35,9 @@ export function TreeDialogs({ menus, onReload }: TreeDialogsProps) {
       </OnceOpened>
       <OnceOpened open={dialogs.extendResource}>
         <ExtendResourceDialog open={dialogs.extendResource} server={menu.server} resource={menu.tag} handleDialogCancel={cancelDialog} handleReload={onReload} />
+      </OnceOpened>
+      <OnceOpened open={dialogs.editProperties}>
+        <LazyEditPropertiesDialog open={dialogs.editProperties} server={menu.server} resource={menu.tag} onCancel={cancelDialog} onReload={onReload} />
       </OnceOpened>
       <OnceOpened open={kitAction.open}>
         <KitActionDialog open={kitAction.open} server={menu.server} tag={menu.tag} type={kitAction.type} onCancel={cancelDialog} onReload={onReload} />

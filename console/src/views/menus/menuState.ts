@@ -12,6 +12,7 @@ export type DialogName = (typeof DIALOG_NAMES)[number];
 export const AVAILABLE_DIALOGS: ReadonlySet<DialogName> = new Set<DialogName>([
   'inService', 'outOfService', 'createCommPath', 'deleteCommPath', 'editServerProperties',
   'extendResource',
+  'editProperties',
 ]);
 export type DialogFlags = Record<DialogName, boolean>;
 

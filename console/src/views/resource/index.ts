@@ -1,0 +1,1 @@
+export { ResourcePropertiesPage } from './ResourcePropertiesPage';
