@@ -61,18 +61,21 @@ TEST(FileTree, EmbeddedConsoleFiles) {
   EXPECT_EQ(t.file("index.html")->contentType, "text/html; charset=utf-8");
   ASSERT_NE(t.file("manifest.json"), nullptr);
   EXPECT_EQ(t.file("manifest.json")->contentType, "application/json");
-  // The page script, its style sheet and the status worker, every script served as JavaScript
-  // (browsers refuse a module worker of any other type).
+  // The page script, its style sheet, the status worker and the parts loaded on first use, every
+  // script served as JavaScript (browsers refuse a module worker of any other type).
   const auto assets = t.list("assets");
-  EXPECT_EQ(assets.size(), 3u);
-  int workers = 0;
+  int pages = 0, sheets = 0, workers = 0;
   for (const auto& name : assets) {
     if (name.ends_with(".js")) {
       ASSERT_NE(t.file("assets/" + name), nullptr) << name;
       EXPECT_NE(t.file("assets/" + name)->contentType.find("javascript"), std::string::npos) << name;
     }
+    pages += name.starts_with("index-") && name.ends_with(".js") ? 1 : 0;
+    sheets += name.ends_with(".css") ? 1 : 0;
     workers += name.starts_with("statusWorker-") ? 1 : 0;
   }
+  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(sheets, 1);
   EXPECT_EQ(workers, 1);
 }
 
