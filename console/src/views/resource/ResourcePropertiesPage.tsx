@@ -1,6 +1,8 @@
 // Route "/resource/properties[/:node/:tag]": one resource on one server: its kit's panel, general
 // facts and state, equivalencies with priorities and relations, and the operations on it.
 import Alert from '@mui/material/Alert';
+import Card from '@mui/material/Card';
+import CardContent from '@mui/material/CardContent';
 import Divider from '@mui/material/Divider';
 import Grid from '@mui/material/Grid';
 import { Suspense, useEffect, useMemo } from 'react';
@@ -97,9 +99,13 @@ export function ResourcePropertiesPage() {
         <Grid container spacing={2} id="resourceProperties" data-server={shown.server} data-tag={shown.tag}>
           {KitPanel && (
             <Grid size={CARD_SIZE} id="kitPropertiesPanel">
-              <Suspense fallback={null}>
-                <KitPanel kitProperties={record.kit_properties ?? {}} tag={record.tag} />
-              </Suspense>
+              <Card variant="outlined" sx={{ height: '100%' }}>
+                <CardContent>
+                  <Suspense fallback={null}>
+                    <KitPanel kitProperties={record.kit_properties ?? {}} tag={record.tag} />
+                  </Suspense>
+                </CardContent>
+              </Card>
             </Grid>
           )}
           <Grid size={CARD_SIZE}><ResourceGeneralCard record={record} descriptor={descriptor} solo={solo} /></Grid>
