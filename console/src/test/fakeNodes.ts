@@ -9,6 +9,8 @@ export interface FakeAnswer {
   headers?: Record<string, string>;
   /** Fail without an answer: a time-out or a network error. */
   fail?: 'timeout' | 'network';
+  /** Answer only once this settles: lets a test order the answers of concurrent requests. */
+  after?: Promise<unknown>;
 }
 
 export type FakeRoute = (request: { node: string; method: string; path: string; body: unknown; token?: string }) => FakeAnswer | undefined;
@@ -40,6 +42,7 @@ export function installFakeNodes(route: FakeRoute): { sent: SentRequest[]; resto
     const contentType = (headers.get('Content-Type') as string | undefined) ?? undefined;
     sent.push({ url, method, node, path, authorization: authorization ?? undefined, timeout: config.timeout, body, contentType });
     const answer = route({ node, method, path, body, token: authorization ?? undefined }) ?? { status: 404, statusText: 'Not Found', data: { message: 'no route' } };
+    if (answer.after) await answer.after;
     if (answer.fail === 'timeout') {
       throw new AxiosError(`timeout of ${config.timeout}ms exceeded`, 'ECONNABORTED', config);
     }
@@ -75,6 +78,8 @@ export interface FakeClusterNode {
   refuses?: boolean;
   /** Refuses every token, as after a revocation. */
   revoked?: boolean;
+  /** GET /qdb/uname fails with a server error. */
+  unameFails?: boolean;
   resources?: unknown[];
 }
 
@@ -97,7 +102,7 @@ export function clusterRoutes(nodes: Record<string, FakeClusterNode>, password =
       case '/auth/role':
         return { data: { role: spec.role ?? 'qvadmin' } };
       case '/qdb/uname':
-        return { data: { uname: self } };
+        return spec.unameFails ? { status: 500, statusText: 'Internal Server Error', data: { message: 'uname failed' } } : { data: { uname: self } };
       case '/qdb/sys':
         return { data: { systems } };
       case '/qdb/status':

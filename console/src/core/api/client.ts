@@ -65,6 +65,14 @@ export function translateFailure(node: string, error: unknown): never {
   throw error;
 }
 
+/**
+ * Settles once the progress updates the answer hook deferred for calls already failed have been
+ * applied (timers run in order). A caller whose own outcome must come after them awaits this.
+ */
+export function afterProgressUpdates(): Promise<void> {
+  return new Promise((resolve) => setTimeout(resolve, 0));
+}
+
 /** A client for one node, discarded after its call. */
 export function createClient(node: string, options: ClientOptions = {}): AxiosInstance {
   const base = baseAddress(node);

@@ -11,9 +11,12 @@ describe('query forms', () => {
     expect(encodedQuery(query)).toBe(encoded);
   });
 
-  it('appends a query only when there is one', () => {
-    expect(withQuery('/log', '')).toBe('/log');
-    expect(withQuery('/log', 'tail=5')).toBe('/log?tail=5');
+  it.each([
+    ['no query', undefined, '/log'],
+    ['an empty query', '', '/log?'],
+    ['a query', 'tail=5', '/log?tail=5'],
+  ])('appends %s as the caller gave it', (_case, query, path) => {
+    expect(withQuery('/log', query)).toBe(path);
   });
 });
 

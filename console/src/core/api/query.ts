@@ -26,9 +26,12 @@ export function rawQuery(query: QueryObject): string {
     .join('&');
 }
 
-/** A path with an optional query string appended. */
+/**
+ * A path with a query string appended. No query (undefined) leaves the path alone; an empty one
+ * still appends "?", which some node calls tell apart from no query at all.
+ */
 export function withQuery(path: string, query: string | undefined): string {
-  return query ? `${path}?${query}` : path;
+  return query === undefined ? path : `${path}?${query}`;
 }
 
 /** A resource tag as it appears in encoded-tag paths: "/" becomes ":", then percent-encoded. */

@@ -58,6 +58,15 @@ const calls: Call[] = [
     '/resource-template/gen/app/create/parameter/tag/choices?server=s', undefined, STANDARD],
   ['getTemplateDefault', () => api.getTemplateDefault('n', { ...target, mode: 'pre-extend' }, 'tag'), 'GET',
     '/resource-template/gen/app/pre-extend/parameter/tag/default', undefined, STANDARD],
+  // An empty query record is not the same as none: the call ends in "?".
+  ['getTemplateDefault with an empty query', () => api.getTemplateDefault('n', target, 'tag', {}), 'GET',
+    '/resource-template/gen/app/create/parameter/tag/default?', undefined, STANDARD],
+  ['getTemplateChoices with an empty query', () => api.getTemplateChoices('n', target, 'tag', {}), 'GET',
+    '/resource-template/gen/app/create/parameter/tag/choices?', undefined, STANDARD],
+  ['getPropertyChoices with an empty query', () => api.getPropertyChoices('n', 't', 'prop', {}), 'GET',
+    '/resource/t/property/prop/choices?', undefined, STANDARD],
+  ['getActionParameter with an empty query', () => api.getActionParameter('n', 't', 'act', 'par', 'default', {}), 'GET',
+    '/resource/t/action/act/parameter/par/default?', undefined, STANDARD],
   ['validateTemplate', () => api.validateTemplate('n', { ...target, mode: 'extend' }, { tag: 't' }), 'POST',
     '/resource-template/gen/app/extend/parameter/validate-all', { tag: 't' }, TEMPLATE],
 ];

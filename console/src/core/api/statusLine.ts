@@ -8,6 +8,7 @@ export function statusLineStatus(text: string | undefined): 'SUCCESS' | 'FAILED'
   if (!text) return 'FAILED';
   const at = text.indexOf(STATUS_LINE);
   if (at < 0) return 'FAILED';
-  const rest = text.slice(at + STATUS_LINE.length).trimStart();
+  // Only blanks may stand between the colon and the code: a code on a later line is no code.
+  const rest = text.slice(at + STATUS_LINE.length).replace(/^[ \t]+/, '');
   return rest.startsWith('0') ? 'SUCCESS' : 'FAILED';
 }

@@ -6,7 +6,9 @@ export function streamedProgress(handler: ProgressHandler | undefined) {
   if (!handler) return undefined;
   return (event: AxiosProgressEvent) => {
     const target = (event.event as { target?: { responseText?: string } } | undefined)?.target;
-    if (typeof target?.responseText === 'string') handler(target.responseText);
+    // An event before the first byte carries no text; it must not blank the caller's output.
+    const text = target?.responseText;
+    if (typeof text === 'string' && text !== '') handler(text);
   };
 }
 

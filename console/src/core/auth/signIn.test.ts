@@ -76,6 +76,22 @@ describe('signing in to the cluster', () => {
   });
 });
 
+describe('a first server whose host name cannot be read', () => {
+  it.each([false, true])('stops the sign-in with the reason and keeps nothing (keep %s)', async (keep) => {
+    cluster(chain({ localhost: { uname: 'node1', systems: alive('node1', 'node2'), unameFails: true } }));
+    const store = createAppStore();
+    const failure = await store.dispatch(signInProcess({ ...password, keep })).unwrap().catch((e: unknown) => e);
+    expect(failure).toMatchObject({ key: 'FetchUnameFailed' });
+    const { user } = store.getState();
+    expect(user.credentials).toEqual({});
+    expect(user.signInProgress).toEqual({});
+    expect(user.username).toBeUndefined();
+    expect(user.primarySystemName).toBe('localhost');
+    expect(localStorage.getItem('localhost')).toBeNull();
+    expect(localStorage.getItem('keepSignIn')).toBeNull();
+  });
+});
+
 describe('keeping a sign-in', () => {
   it('restores every server from stored tokens without a password', async () => {
     cluster(chain());
@@ -123,5 +139,17 @@ describe('adding a remote server', () => {
       expect(outcome.payload).toBe(2);
       expect(store.getState().user.signInProgress).toEqual({});
     }
+  });
+  it.each([
+    ['a wrong password', { uname: 'node9' }, 'wrong'],
+    ['an unreachable name', undefined, 'admin'],
+  ])('leaves no entry for the name after %s', async (_name, node, given) => {
+    cluster(node ? { '10.0.0.9': node } : {});
+    const store = createAppStore();
+    const outcome = await store.dispatch(signInWithHostNameConversion({ server: '10.0.0.9', ...password, password: given }));
+    expect(signInWithHostNameConversion.rejected.match(outcome)).toBe(true);
+    // Anything the request layer was still to apply has been applied by now.
+    await new Promise((resolve) => setTimeout(resolve, 5));
+    expect(store.getState().user.signInProgress).toEqual({});
   });
 });

@@ -1,17 +1,19 @@
 // Signing in: to one server, from the sign-in page to the whole cluster, restoring a kept
 // sign-in, and adding a remote server with its own sign-in.
 import { getAuthRole, getSystems, getUname, postAuth } from '../api/authRequests';
+import { afterProgressUpdates } from '../api/client';
 import { ApiError, SignInError, errorKey, failureMessage, isClusterStopped, isRefusedToken, isUnreachable } from '../api/errors';
 import type { SystemsAnswer } from '../api/types';
 import { addError } from '../notifications/notificationsSlice';
 import { notifyFailure } from '../notifications/notify';
-import { DAY_MS, readItem, writeExpiringItem, writeItem } from '../storage/browserStorage';
+import { DAY_MS, readItem, removeItem, writeExpiringItem, writeItem } from '../storage/browserStorage';
 import { KEEP_SIGN_IN, clusterServersKey } from '../storage/keys';
 import { createAppAsyncThunk, type AppDispatch, type RootState } from '../store/appThunk';
 import { addOnlySystemNameFirst } from '../store/qv/qvActions';
 import { fetchOneNodeStatus, fetchOneNodeStatusExtra } from '../store/qv/qvThunks';
 import { ROLE_ADMIN, type RoleLevel } from './roles';
-import { initialPrimaryServer } from './sessionThunks';
+import { initialPrimaryServer, signOut } from './sessionThunks';
+import type { SignInFailure } from './signInFailureText';
 import { setSignInProgress, setTokenAndRole } from './userActions';
 
 export interface Password {
@@ -141,11 +143,19 @@ export const signInAll = createAppAsyncThunk(
 
 export const signInProcess = createAppAsyncThunk(
   'user/signInProcess',
-  async ({ server, ...password }: Password & { server?: string }, { dispatch, getState }) => {
+  async ({ server, ...password }: Password & { server?: string }, { dispatch, getState, rejectWithValue }) => {
     if (server !== undefined) return dispatch(signInThunk({ server, ...password })).unwrap();
     const first = getState().user.firstSystemName;
     const result = await dispatch(signInThunk({ server: first, ...password })).unwrap();
-    const primary = await dispatch(initialPrimaryServer(first)).unwrap();
+    const named = await dispatch(initialPrimaryServer(first));
+    if (initialPrimaryServer.rejected.match(named)) {
+      // Without the host's real name the cluster's servers cannot be matched to it: end signed
+      // out, keeping nothing of this attempt, and say why.
+      await dispatch(signOut([first]));
+      if (password.keep) removeItem(KEEP_SIGN_IN);
+      return rejectWithValue({ key: 'FetchUnameFailed', message: named.error.message } satisfies SignInFailure);
+    }
+    const primary = named.payload;
     const token = getState().user.credentials[primary]?.token ?? result.token;
     await dispatch(signInAll({ server: primary, token, ...password }));
     return result;
@@ -189,27 +199,32 @@ export interface RemoteSignInResult {
 export const signInWithHostNameConversion = createAppAsyncThunk(
   'user/signInWithHostNameConversion',
   async ({ server, username, password, keep }: Password & { server: string }, { dispatch, rejectWithValue }) => {
+    // The request layer marks a refused or unreachable server a moment after the call fails. The
+    // rejection, which removes the name's progress, must come after that mark, or the mark stays
+    // and offers a sign-in dialog for a server outside the cluster.
+    const fail = async (key: string, failure: unknown): Promise<never> => {
+      notifyFailure(dispatch, key, failure, server);
+      await afterProgressUpdates();
+      throw failure;
+    };
     let token: string;
     try {
       token = (await postAuth(server, username, password)).token;
     } catch (failure) {
-      notifyFailure(dispatch, 'AddRemoteServerSignInFailed', failure, server);
-      throw failure;
+      return fail('AddRemoteServerSignInFailed', failure);
     }
     let role: RoleLevel;
     try {
       role = await getAuthRole(server, token);
     } catch (failure) {
-      notifyFailure(dispatch, 'FetchRoleFailed', failure, server);
-      throw failure;
+      return fail('FetchRoleFailed', failure);
     }
     if (role !== ROLE_ADMIN) return rejectWithValue(role);
     let hostName: string;
     try {
       hostName = await getUname(server, token);
     } catch (failure) {
-      notifyFailure(dispatch, 'FetchUnameFailed', failure, server);
-      throw failure;
+      return fail('FetchUnameFailed', failure);
     }
     if (keep) writeExpiringItem(hostName, token, DAY_MS);
     return { hostName, username, token, role } satisfies RemoteSignInResult;

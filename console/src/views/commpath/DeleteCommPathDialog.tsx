@@ -83,8 +83,9 @@ export function DeleteCommPathDialog({ open, server, onCancel, onReload }: CommP
         if (!removeCommpaths.fulfilled.match(outcome)) failures += 1;
       }
     }
-    setState(failures === 0 ? 'success' : 'failed');
+    // The result shows once the page's picture holds the change.
     await onReload();
+    setState(failures === 0 ? 'success' : 'failed');
   };
 
   const close = () => {

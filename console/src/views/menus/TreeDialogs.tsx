@@ -1,6 +1,7 @@
 // The dialogs the tree's menus open, each given the menu's server and tag, each drawn from its
 // first opening on.
 import { OnceOpened } from '../../core/shell/dialog/OnceOpened';
+import type { ReloadCallback } from '../../core/store/qv/refresh';
 import { InOutServiceDialog } from '../../operations/actions';
 import { ExtendResourceDialog } from '../../operations/extend';
 import { LazyEditPropertiesDialog } from '../../operations/properties/LazyDialogs';
@@ -11,7 +12,8 @@ import type { TreeMenus } from './useTreeMenus';
 
 export interface TreeDialogsProps {
   menus: TreeMenus;
-  onReload: () => void;
+  /** The tree's unconditional refresh; dialogs may await it before showing their result. */
+  onReload: ReloadCallback;
 }
 
 export function TreeDialogs({ menus, onReload }: TreeDialogsProps) {

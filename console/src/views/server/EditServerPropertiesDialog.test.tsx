@@ -1,5 +1,6 @@
 import { act, configure, fireEvent, screen, waitFor } from '@testing-library/react';
 import { setSignInProgress } from '../../core/auth/userActions';
+import { setStoredSelectedServer } from '../../core/shell/uiSlice';
 import { createAppStore } from '../../core/store/store';
 import { fetchAllStatus } from '../../core/store/qv/qvThunks';
 import { installFakeNodes } from '../../test/fakeNodes';
@@ -106,5 +107,71 @@ describe('EditServerPropertiesDialog', () => {
     fireEvent.click(button('#errorNotification button[aria-label="Close"]'));
     fireEvent.click(button('#editServerPropertiesContinue'));
     await waitFor(() => expect(row('n2')).not.toBeNull());
+  }, SLOW_MS);
+
+  it('edits exactly the server it was opened for; late answers for other servers are ignored', async () => {
+    // n1 is selected on the page and answers slowly; the dialog is opened for n2.
+    const gates: Record<string, () => void> = {};
+    const gate = (name: string) => new Promise<void>((resolve) => { gates[name] = resolve; });
+    const slow: Record<string, Promise<void>> = { n1: gate('n1'), n3: gate('n3') };
+    const fake = installFakeNodes(({ node, method, path }) => {
+      if (method === 'GET' && path === '/server') {
+        return { after: slow[node], data: { name: node, state: 'ALIVE', policies: { ...policies, shutdown_strategy: node === 'n2' ? 'do_not_switchover' : 'switchover' } } };
+      }
+      if (method === 'PATCH') return { data: { message: `updated on ${node}.` } };
+      return undefined;
+    });
+    restore = fake.restore;
+    const store = signedInStore();
+    store.dispatch(setStoredSelectedServer('n1'));
+    renderWithApp(<EditServerPropertiesDialog open server="n2" onCancel={() => undefined} />, store);
+
+    await waitFor(() => expect(row('n2')).not.toBeNull());
+    await act(async () => gates.n1());
+    expect(fake.sent.filter((request) => request.path === '/server').map((request) => request.node)).toEqual(['n2']);
+    expect(store.getState().qv.editServerProperties.template_server).toBe('n2');
+    expect(button('#strategy-do_not_switchover').getAttribute('aria-pressed')).toBe('true');
+    expect(button('.confirm_failover-on', row('n2')).disabled).toBe(true);
+    expect(button('.confirm_failover-on', row('n1')).disabled).toBe(false);
+
+    // Picking n3 (slow) and back to n2 leaves n3's answer pending; it must not replace n2's form.
+    fireEvent.mouseDown(screen.getByRole('combobox'));
+    await act(async () => {
+      fireEvent.click(await screen.findByRole('option', { name: 'n3' }));
+    });
+    fireEvent.mouseDown(screen.getByRole('combobox'));
+    await act(async () => {
+      fireEvent.click(await screen.findByRole('option', { name: 'n2' }));
+    });
+    await waitFor(() => expect(button('#strategy-do_not_switchover').getAttribute('aria-pressed')).toBe('true'));
+    await act(async () => gates.n3());
+    expect(store.getState().qv.editServerProperties.template_server).toBe('n2');
+    expect(button('#strategy-do_not_switchover').getAttribute('aria-pressed')).toBe('true');
+
+    fireEvent.click(button('.block_failover-off', row('n2')));
+    await act(async () => {
+      fireEvent.click(button('#editServerPropertiesExecute'));
+    });
+    await waitFor(() => expect(document.getElementById('editServerPropertiesSuccess')).not.toBeNull());
+    expect(fake.sent.filter((request) => request.method === 'PATCH').map((request) => request.node)).toEqual(['n2']);
+  }, SLOW_MS);
+
+  it('disables its close mark while a request is pending', async () => {
+    let answer: () => void = () => undefined;
+    const pending = new Promise<void>((resolve) => { answer = resolve; });
+    const fake = installFakeNodes(({ method, path }) => {
+      if (method === 'GET' && path === '/server') return { after: pending, data: { name: 'n1', state: 'ALIVE', policies } };
+      return undefined;
+    });
+    restore = fake.restore;
+    const onCancel = vi.fn();
+    renderWithApp(<EditServerPropertiesDialog open server="n1" onCancel={onCancel} />, signedInStore());
+    const mark = () => screen.getByRole('button', { name: 'close' }) as HTMLButtonElement;
+    await waitFor(() => expect(document.getElementById('editServerPropertiesLoading')).not.toBeNull());
+    expect(mark().disabled).toBe(true);
+    await act(async () => answer());
+    await waitFor(() => expect(mark().disabled).toBe(false));
+    fireEvent.click(mark());
+    expect(onCancel).toHaveBeenCalledTimes(1);
   }, SLOW_MS);
 });

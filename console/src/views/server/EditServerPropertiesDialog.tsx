@@ -48,16 +48,26 @@ export function EditServerPropertiesDialog({ open, server, onCancel }: EditServe
   const [step, setStep] = useState<DialogStep>('edit');
   const resetTimer = useRef<ReturnType<typeof setTimeout>>();
 
-  /** Fills the edit state from the stored policies of the selected server. */
+  /**
+   * Starts editing the selected server: the edit state names it at once (so that an answer for any
+   * other server is ignored) and holds its stored policies while fresh ones load.
+   */
   const fillFromStore = () => {
     const state = store.getState();
     const target = state.ui.storedSelectedServer;
     const policies = (state.qv.allServerProperty[target] as ServerPropertyRecord | undefined)?.policies;
     dispatch(clearEditServerProperties());
-    if (policies) {
-      dispatch(setEditServerProperties({ template_server: target, inputValues: policies, originalValues: policies, actionStatus: 'EDIT' }));
+    if (target) {
+      dispatch(setEditServerProperties(policies
+        ? { template_server: target, inputValues: policies, originalValues: policies, actionStatus: 'EDIT' }
+        : { template_server: target }));
     }
     setStep('edit');
+  };
+
+  const selectServer = (name: string) => {
+    dispatch(setStoredSelectedServer(name));
+    fillFromStore();
   };
 
   useEffect(() => {
@@ -71,11 +81,20 @@ export function EditServerPropertiesDialog({ open, server, onCancel }: EditServe
   }, [open]);
 
   // The edit step loads the selected server's policies when shown and when the selection changes.
+  // The server is read from the store, not from this draw: opening may have changed the selection
+  // just now, and the previous one must not be asked.
+  const loadedFor = useRef<string>();
   useEffect(() => {
-    if (!open || step !== 'edit' || !selected) return;
+    if (!open || step !== 'edit') {
+      loadedFor.current = undefined;
+      return;
+    }
+    const target = store.getState().ui.storedSelectedServer;
+    if (!target || target === loadedFor.current) return;
+    loadedFor.current = target;
     dispatch(clearError());
-    void dispatch(fetchEditServerProperties(selected));
-  }, [open, step, selected, dispatch]);
+    void dispatch(fetchEditServerProperties(target));
+  }, [open, step, selected, dispatch, store]);
 
   useEffect(() => () => clearTimeout(resetTimer.current), []);
 
@@ -124,6 +143,7 @@ export function EditServerPropertiesDialog({ open, server, onCancel }: EditServe
       })}
       disableEscapeKeyDown
       closeButton
+      closeDisabled={loading}
       title={<Message id="EditServerPropertiesHeader" />}
       titleId="editServerPropertiesTitle"
       maxWidth="lg"
@@ -141,7 +161,7 @@ export function EditServerPropertiesDialog({ open, server, onCancel }: EditServe
             <>
               <ErrorList />
               <Typography sx={{ mb: 2 }}><Message id="EditServerPropertiesForm" /></Typography>
-              <ServerSelector id="editServerSelect" servers={servers} value={selected} onChange={(name) => dispatch(setStoredSelectedServer(name))} />
+              <ServerSelector id="editServerSelect" servers={servers} value={selected} onChange={selectServer} />
               {loading && <CircularProgress id="editServerPropertiesLoading" size={24} sx={{ mb: 1 }} />}
               {edited ? (
                 <PolicyEditCards policies={edited} server={target} onChange={(next) => dispatch(setEditServerPropertiesInputValue(next as Record<string, unknown>))} />

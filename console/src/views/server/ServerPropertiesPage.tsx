@@ -11,7 +11,7 @@ import { PageHeader } from '../../core/shell/header/PageHeader';
 import { refreshUpdateTime } from '../../core/shell/uiSlice';
 import { useAppDispatch, useAppSelector } from '../../core/store/hooks';
 import {
-  allStatusSystemsSelector, allSystemsSelector, isQVSOLO, loadingSelector, serverPropertySelector,
+  allStatusSystemsSelector, isQVSOLO, loadingSelector, serverPropertySelector, statusRefreshesSelector,
 } from '../../core/store/qv/qvSelectors';
 import { fetchAllStatus, fetchServerProperty } from '../../core/store/qv/qvThunks';
 import { EditServerPropertiesDialog } from './EditServerPropertiesDialog';
@@ -26,7 +26,7 @@ export function ServerPropertiesPage() {
   const role = useAppSelector(totalRoleSelector);
   const solo = useAppSelector(isQVSOLO);
   const loading = useAppSelector(loadingSelector);
-  const systems = useAppSelector(allSystemsSelector);
+  const refreshes = useAppSelector(statusRefreshesSelector);
   const alive = useAppSelector((state) => allStatusSystemsSelector(state).find((s) => s.name === selected)?.state === 'ALIVE');
   const record = useAppSelector(serverPropertySelector)[selected] as ServerPropertyRecord | undefined;
   const [editOpen, setEditOpen] = useState(false);
@@ -43,16 +43,15 @@ export function ServerPropertiesPage() {
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [selected, dispatch]);
 
-  // After every status refresh.
-  const firstSystems = useRef(true);
+  // After every finished status refresh, also one that left the server list as it was (Refresh
+  // must show policies changed elsewhere).
+  const seenRefreshes = useRef(refreshes);
   useEffect(() => {
-    if (firstSystems.current) {
-      firstSystems.current = false;
-      return;
-    }
+    if (refreshes === seenRefreshes.current) return;
+    seenRefreshes.current = refreshes;
     if (!editOpen && authenticated && alive) void dispatch(fetchServerProperty(selected));
     // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [systems, dispatch]);
+  }, [refreshes, dispatch]);
 
   const refresh = async () => {
     await dispatch(fetchAllStatus(primary));

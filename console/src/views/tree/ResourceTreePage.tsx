@@ -6,6 +6,7 @@ import { OnceOpened } from '../../core/shell/dialog/OnceOpened';
 import { PageHeader } from '../../core/shell/header/PageHeader';
 import { uiActions } from '../../core/shell/uiSlice';
 import { useAppDispatch, useAppSelector } from '../../core/store/hooks';
+import type { ReloadCallback } from '../../core/store/qv/refresh';
 import { allStatusSelector, isQVSOLO, systemsSelector } from '../../core/store/qv/qvSelectors';
 import { isUsable, operationsMenuFlags, rowHolders } from '../menus/menuRules';
 import { operationsMenuEntries } from '../menus/OperationsMenuEntries';
@@ -47,7 +48,8 @@ export function ResourceTreePage() {
   const context = menus.context();
   const propertiesServer = menu.kind === 'global-resource-status' && menu.tag ? rowHolders(context, menu.tag)[0]?.server : undefined;
   const usable = !!menu.server && !!menu.tag && isUsable(context, allStatus[menu.server]?.resources.find((r) => r.tag === menu.tag));
-  const reload = useCallback(() => void refresh(), [refresh]);
+  // Dialogs wait for it before showing their result, so it hands back the refresh's promise.
+  const handleReload: ReloadCallback = refresh;
   const onToggle = useCallback(
     (row: number, tag: string, hidden: boolean) => dispatch(uiActions.setHidden({ row, tag, hidden })),
     [dispatch],
@@ -88,7 +90,7 @@ export function ResourceTreePage() {
           onClose={menus.closeMenu} onOpenDialog={menus.openDialog} onNavigate={menus.navigateTo} onKitAction={menus.openKitAction}
         />
       </OnceOpened>
-      <TreeDialogs menus={menus} onReload={reload} />
+      <TreeDialogs menus={menus} onReload={handleReload} />
       <AutoRefreshTimer paused={menu.open} onRefresh={guardedRefresh} />
     </>
   );

@@ -13,7 +13,7 @@ function DraggablePaper({ handleId, ...props }: PaperProps & { handleId: string 
   const nodeRef = useRef<HTMLDivElement>(null);
   return (
     <Draggable nodeRef={nodeRef as React.RefObject<HTMLElement>} handle={`#${CSS.escape(handleId)}`} cancel='[class*="MuiDialogContent-root"]'>
-      <Paper {...props} ref={nodeRef} />
+      <Paper {...props} ref={nodeRef} sx={{ bgcolor: (theme) => theme.console.dialogBody, backgroundImage: 'none' }} />
     </Draggable>
   );
 }
@@ -24,10 +24,14 @@ export interface DraggableDialogProps extends Omit<DialogProps, 'title' | 'onClo
   onClose: () => void;
   /** Shows a close button in the title bar. */
   closeButton?: boolean;
+  /** Disables that button, e.g. while a request of the dialog is pending. */
+  closeDisabled?: boolean;
   titleId?: string;
 }
 
-export function DraggableDialog({ open, title, onClose, closeButton = true, titleId, children, ...rest }: DraggableDialogProps) {
+export function DraggableDialog({
+  open, title, onClose, closeButton = true, closeDisabled = false, titleId, children, ...rest
+}: DraggableDialogProps) {
   const dispatch = useAppDispatch();
   const generatedId = useId();
   const handleId = titleId ?? `dialog-title-${generatedId}`;
@@ -52,7 +56,7 @@ export function DraggableDialog({ open, title, onClose, closeButton = true, titl
       <DialogTitle id={handleId} sx={{ cursor: 'move', bgcolor: (theme) => theme.console.dialogHeader, pr: closeButton ? 6 : 3 }}>
         {title}
         {closeButton && (
-          <IconButton aria-label="close" onClick={onClose} sx={{ position: 'absolute', right: 8, top: 8 }}>
+          <IconButton aria-label="close" onClick={onClose} disabled={closeDisabled} sx={{ position: 'absolute', right: 8, top: 8 }}>
             <CloseIcon />
           </IconButton>
         )}

@@ -17,6 +17,8 @@ export const resourceHierarchySelector = (state: RootState) => state.qv.allResou
 export const resourcePropertySelector = (state: RootState) => state.qv.allResourceProperty;
 export const kitListSelector = (state: RootState) => state.qv.kitList;
 export const loadingSelector = (state: RootState) => state.qv.loading > 0;
+/** Changes after every finished status refresh, also one that changed nothing. */
+export const statusRefreshesSelector = (state: RootState) => state.qv.statusRefreshes;
 export const qvInfoSelector = (state: RootState) => state.qv.qvInfo;
 export const isQVSOLO = (state: RootState) => state.qv.qvInfo?.qvname === SOLO_EDITION_NAME;
 export const qvActionsSelector = (state: RootState) => state.qv.ResourceActions;

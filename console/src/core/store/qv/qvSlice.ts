@@ -41,6 +41,8 @@ export interface QvState {
   kitList: Record<string, { types: unknown[] }>;
   editServerProperties: EditServerPropertiesState;
   qvInfo: Record<string, unknown>;
+  /** Finished status refreshes; counts even when the picture stayed the same. */
+  statusRefreshes: number;
 }
 
 export const initialQvState: QvState = {
@@ -58,6 +60,7 @@ export const initialQvState: QvState = {
   kitList: {},
   editServerProperties: {},
   qvInfo: {},
+  statusRefreshes: 0,
 };
 
 function appendSystemNames(state: QvState, names: string[]) {
@@ -65,6 +68,12 @@ function appendSystemNames(state: QvState, names: string[]) {
     if (!state.systems.some((system) => system.name === name)) state.systems.push({ name });
   }
 }
+
+/** No server named yet, or the one named is `server`. */
+const isEditing = (state: QvState, server: string) => {
+  const editing = state.editServerProperties.template_server;
+  return editing === undefined || editing === server;
+};
 
 const isQvAction = (suffix: string) => (action: UnknownAction): action is UnknownAction =>
   action.type.startsWith('qv/') && action.type.endsWith(suffix);
@@ -133,6 +142,7 @@ const qvSlice = createSlice({
         replaceMap(state, 'allCommpaths', allCommpaths, equal);
         setIfChanged(state, 'systems', names.map((name) => ({ name })));
         if (clearOrder) state.systemOrder = [];
+        state.statusRefreshes += 1;
       })
       .addCase(thunks.fetchAllStatusExtra.fulfilled, (state, action) => {
         const allStatus: QvState['allStatus'] = {};
@@ -168,6 +178,9 @@ const qvSlice = createSlice({
       .addCase(thunks.fetchEditServerProperties.fulfilled, (state, action) => {
         const server = action.meta.arg;
         state.allServerProperty[server] = action.payload;
+        // Only the server being edited fills the form; a late answer for another one would have
+        // the dialog show and send that server's policies.
+        if (!isEditing(state, server)) return;
         state.editServerProperties = {
           template_server: server,
           inputValues: action.payload.policies,
@@ -177,7 +190,7 @@ const qvSlice = createSlice({
       })
       .addCase(thunks.fetchEditServerProperties.rejected, (state, action) => {
         delete state.allServerProperty[action.meta.arg];
-        state.editServerProperties = {};
+        if (isEditing(state, action.meta.arg)) state.editServerProperties = {};
       })
       .addCase(thunks.editServerProperties.pending, (state) => {
         state.editServerProperties.actionStatus = 'INPROGRESS';

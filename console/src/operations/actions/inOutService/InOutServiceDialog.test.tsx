@@ -86,6 +86,19 @@ describe('In Service dialog', () => {
     expect(buttonDisabled('OutOfService_ConfirmButton')).toBe(true);
   });
 
+  it('sends the tags in the order they were picked, the first picked as the resource', { timeout: 30000 }, async () => {
+    const { fake } = open({});
+    fireEvent.mouseDown(byId('actionResourceSelect'));
+    // Picked against the list order (rep-a, rep-b, fs-shared).
+    fireEvent.click(await screen.findByRole('option', { name: 'fs-shared' }));
+    fireEvent.click(await screen.findByRole('option', { name: 'rep-a' }));
+    fireEvent.keyDown(document.activeElement as Element, { key: 'Escape' });
+    fireEvent.click(byId('InService_ConfirmButton'));
+    fireEvent.click(byId('InService_ExecuteButton'));
+    await waitFor(() => expect(byId('InService_4_DialogRESULTContent')).not.toBeNull());
+    expect(fake.sent[0]).toMatchObject({ path: '/resource/restore', node: 'n1', body: { tags: ['fs-shared', 'rep-a'] } });
+  });
+
   it('shows one multiple-root warning for two tags of the same two-root hierarchy', async () => {
     open({});
     fireEvent.mouseDown(byId('actionResourceSelect'));

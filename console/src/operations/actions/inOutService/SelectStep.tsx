@@ -38,8 +38,8 @@ export function SelectStep({
   actionType, serverList, server, offered, selected, noResource, fixedSelection, onPickServer, onSelect,
 }: SelectStepProps) {
   const resourceDisabled = !server || noResource || offered.length === 0;
-  // Keep the order in which the node lists the resources.
-  const inListOrder = (tags: string[]) => offered.filter((tag) => tags.includes(tag));
+  // The order of picking is kept (the first picked is the operation's resource); only offered tags count.
+  const offeredOnly = (tags: string[]) => tags.filter((tag) => offered.includes(tag));
   return (
     <Box sx={{ display: 'flex', flexDirection: 'column', gap: 2 }}>
       <Typography><Message id={`${actionType}SelectInfo`} /></Typography>
@@ -67,7 +67,7 @@ export function SelectStep({
               value={selected}
               onChange={(event) => {
                 const value = event.target.value;
-                onSelect(inListOrder(typeof value === 'string' ? value.split(',') : value));
+                onSelect(offeredOnly(typeof value === 'string' ? value.split(',') : value));
               }}
               renderValue={(tags) => <SelectedChips tags={tags} />}
             >

@@ -45,7 +45,7 @@ export const TreeGrid = memo(function TreeGrid({
     <TableContainer
       id="resourceTree"
       onContextMenu={onCellContextMenu}
-      sx={{ maxHeight: 'calc(100vh - 170px)', border: (theme) => `1px solid ${theme.console.tableBorder}`, borderRadius: 1 }}
+      sx={{ maxHeight: 'calc(100vh - 170px)', border: (theme) => theme.console.tableBorder, borderRadius: 1, bgcolor: (theme) => theme.console.tableBackground }}
     >
       <Table stickyHeader size="small" sx={tableStyles}>
         <TableHead>
@@ -89,7 +89,10 @@ export const TreeGrid = memo(function TreeGrid({
   );
 });
 
-const tableStyles = (theme: Theme): CSSObject => ({ '& th': { borderRight: `1px solid ${theme.palette.divider}` }, ...bodyStyles(theme) });
+const tableStyles = (theme: Theme): CSSObject => ({
+  '& th': { borderRight: `1px solid ${theme.palette.divider}`, backgroundColor: theme.console.tableBackground },
+  ...bodyStyles(theme),
+});
 
 /** Stands for the rows not drawn above or below the window. */
 function SpacerRow({ height, columns }: { height: number; columns: number }) {

@@ -34,7 +34,7 @@ export function bodyStyles(theme: Theme): CSSObject {
     '& .cellPriority': { position: 'absolute', top: 2, right: 6, fontSize: 12, color: theme.palette.text.secondary },
     '& td.firstCell': {
       ...cell, minWidth: 224, padding: '0 8px 0 16px', cursor: 'pointer', position: 'sticky', left: 0, zIndex: 1,
-      backgroundColor: theme.palette.background.paper, ...HOVER_RING,
+      backgroundColor: theme.console.tableBackground, ...HOVER_RING,
     },
     '& .firstCellBody': { display: 'flex', alignItems: 'center', gap: '4px' },
     '& .rowToggle': {
