@@ -49,3 +49,47 @@ test('going offline shows the banner until the network is back', async (t) => {
     await page.locator('#offlineNotification').waitFor({ state: 'detached' });
   });
 });
+
+test('each theme draws the grid border and background and the dialog body in its own colours', async (t) => {
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
+    await page.locator('.treeRow').first().waitFor();
+    const grid = () => page.locator('#resourceTree').evaluate((element) => {
+      const style = getComputedStyle(element);
+      return { border: `${style.borderTopWidth} ${style.borderTopStyle} ${style.borderTopColor}`, background: style.backgroundColor };
+    });
+    const dialogBody = async () => {
+      await page.locator('#helpButton').click();
+      await page.locator('#versionInfoMenuItem').click();
+      const colour = await page.locator('#aboutDialog').evaluate((element) => getComputedStyle(element.closest('.MuiDialog-paper')).backgroundColor);
+      await page.keyboard.press('Escape');
+      await page.locator('#aboutDialog').waitFor({ state: 'detached' });
+      return colour;
+    };
+
+    assert.deepEqual(await grid(), { border: '1px solid rgb(224, 224, 224)', background: 'rgb(245, 245, 245)' });
+    assert.equal(await dialogBody(), 'rgb(255, 255, 255)');
+
+    await page.locator('#settingsButton').click();
+    await page.locator('#theme-dark').check();
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await grid(), { border: '1px solid rgb(136, 136, 136)', background: 'rgb(18, 18, 18)' });
+    assert.equal(await dialogBody(), 'rgb(75, 75, 75)');
+  });
+});
+
+test('on a narrow window the page stays announced until the navigation drawer is opened', async (t) => {
+  await story(t, env.browser, { viewport: { width: 800, height: 900 } }, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
+    await page.locator('.treeRow').first().waitFor();
+    const rootHidden = () => page.locator('#root').getAttribute('aria-hidden');
+    assert.equal(await rootHidden(), null);
+
+    await page.locator('#navigationMenuButton').click();
+    await page.locator('#sideNavigation').waitFor({ state: 'visible' });
+    assert.equal(await rootHidden(), 'true');
+    await page.keyboard.press('Escape');
+    await page.locator('#sideNavigation').waitFor({ state: 'hidden' });
+    await page.waitForFunction(() => document.getElementById('root').getAttribute('aria-hidden') === null);
+  });
+});

@@ -177,3 +177,26 @@ async function waitUntil(check, timeout) {
   }
   throw new Error(`condition not met within ${timeout} ms`);
 }
+
+test('after scrolling the grid, a row collapses and expands again with its rows still drawn', async (t) => {
+  await story(t, env.browser, {}, async (page) => {
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
+    await page.locator(row('app-web')).waitFor();
+    await page.locator('#resourceTree').evaluate((grid) => { grid.scrollTop = 40; });
+    await page.waitForTimeout(300);
+
+    const toggle = page.locator(`${row('app-web')} .rowToggle`);
+    await toggle.click();
+    await page.locator(`${row('app-web')} .rowToggle[aria-expanded="false"]`).waitFor();
+    await page.locator(row('fs-web')).waitFor({ state: 'detached' });
+    await page.locator(row('pgsql-main')).waitFor();
+    await toggle.click();
+    await page.locator(`${row('app-web')} .rowToggle[aria-expanded="true"]`).waitFor();
+    await page.locator(row('fs-web')).waitFor();
+    await page.locator(row('pgsql-main')).waitFor();
+    assert.deepEqual(errors, []);
+    assert.notEqual(await page.evaluate(() => document.activeElement?.tagName), 'BODY');
+  });
+});

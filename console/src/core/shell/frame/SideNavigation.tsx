@@ -56,7 +56,13 @@ function NavigationList({ onNavigate }: { onNavigate?: () => void }) {
   );
 }
 
-export function SideNavigation({ wide }: { wide: boolean }) {
+export interface SideNavigationProps {
+  wide: boolean;
+  /** The open flag has been set for the current width; before that the overlay never opens. */
+  overlayReady?: boolean;
+}
+
+export function SideNavigation({ wide, overlayReady = true }: SideNavigationProps) {
   const dispatch = useAppDispatch();
   const msg = useMessageText();
   const open = useAppSelector(drawerOpenSelector);
@@ -66,7 +72,7 @@ export function SideNavigation({ wide }: { wide: boolean }) {
     return (
       <Drawer
         variant="temporary"
-        open={open}
+        open={overlayReady && open}
         onClose={() => dispatch(setDrawerOpen(false))}
         ModalProps={{ keepMounted: true }}
         slotProps={{ paper: { sx: { width: NAVIGATION_OPEN_WIDTH, ...paperSx } } }}

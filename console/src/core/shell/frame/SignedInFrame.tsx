@@ -3,7 +3,7 @@ import Box from '@mui/material/Box';
 import Toolbar from '@mui/material/Toolbar';
 import useMediaQuery from '@mui/material/useMediaQuery';
 import { useTheme } from '@mui/material/styles';
-import { useEffect, useRef } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { Outlet, useLocation } from 'react-router-dom';
 import { ReSignInDialogs } from '../../auth/ReSignInDialogs';
 import { initialDisplaySelector } from '../../auth/userSelectors';
@@ -25,8 +25,13 @@ export function SignedInFrame() {
   const initialDisplayNow = useRef(initialDisplay);
   initialDisplayNow.current = initialDisplay;
 
+  // The width the open flag was last set for. Until it matches, the overlay drawer stays shut: the
+  // flag starts open (right for wide screens), and an overlay opened and shut again within its
+  // first draws leaves the rest of the page hidden from assistive technology.
+  const [flagSetFor, setFlagSetFor] = useState<boolean>();
   useEffect(() => {
     dispatch(setDrawerOpen(wide));
+    setFlagSetFor(wide);
   }, [wide, dispatch]);
 
   useEffect(() => {
@@ -36,7 +41,7 @@ export function SignedInFrame() {
   return (
     <Box sx={{ display: 'flex' }}>
       <HeaderBar wide={wide} />
-      <SideNavigation wide={wide} />
+      <SideNavigation wide={wide} overlayReady={flagSetFor === wide} />
       <Box component="main" id="mainArea" sx={{ flexGrow: 1, minWidth: 0, px: 3, pb: 3 }}>
         <Toolbar />
         <NotificationArea />

@@ -60,6 +60,10 @@ export function useRowWindow(count: number, bodyRef: RefObject<HTMLElement | nul
     start: 0, end: Math.ceil((typeof window === 'undefined' ? 1000 : window.innerHeight) / ROW_HEIGHT),
   }));
   const [rowHeight, setRowHeight] = useState(ROW_HEIGHT);
+  // The window last asked for. The window is set only when its value changes, and never through
+  // an updater: React replays updaters from an older state when an update of lower priority (a
+  // scroll's) is still queued, which made every draw ask for a "new" window and loop for ever.
+  const requested = useRef(range);
   const countRef = useRef(count);
   countRef.current = count;
   const heightRef = useRef(rowHeight);
@@ -76,11 +80,13 @@ export function useRowWindow(count: number, bodyRef: RefObject<HTMLElement | nul
     const overscan = Math.max(window.innerHeight, bottom - top) / 2;
     const height = heightRef.current;
     const count = countRef.current;
-    setRange((current) => {
-      if (!ahead) return nextWindow(current, { top, bottom }, overscan, height, count);
-      const wide = rowsInSpan(top - overscan, bottom + overscan, height, count);
-      return wide.start === current.start && wide.end === current.end ? current : wide;
-    });
+    const current = requested.current;
+    const next = ahead
+      ? rowsInSpan(top - overscan, bottom + overscan, height, count)
+      : nextWindow(current, { top, bottom }, overscan, height, count);
+    if (next.start === current.start && next.end === current.end) return;
+    requested.current = next;
+    setRange(next);
   }, [bodyRef]);
 
   // After every draw: correct the row height if the drawn rows say otherwise, and the window if
