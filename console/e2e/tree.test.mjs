@@ -200,3 +200,24 @@ test('after scrolling the grid, a row collapses and expands again with its rows 
     assert.notEqual(await page.evaluate(() => document.activeElement?.tagName), 'BODY');
   });
 });
+
+test('on a touch screen, a tap opens the context menu at the finger and a tap elsewhere closes it', async (t) => {
+  await story(t, env.browser, { hasTouch: true }, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
+    const target = page.locator(cell('node2', 'app-web'));
+    await target.waitFor();
+    const box = await target.boundingBox();
+    const at = { x: Math.round(box.x + 30), y: Math.round(box.y + 20) };
+    await page.touchscreen.tap(at.x, at.y);
+    const menu = page.locator('#resourceContextMenu .MuiPaper-root');
+    await menu.waitFor();
+    const opened = await menu.boundingBox();
+    assert.ok(Math.abs(opened.x - (at.x - 2)) <= 2 && Math.abs(opened.y - (at.y - 4)) <= 2, `menu at ${opened.x},${opened.y}, tap at ${at.x},${at.y}`);
+    assert.equal(await page.locator('#resourceContextMenu [role="menuitem"]').first().isVisible(), true);
+
+    await page.touchscreen.tap(5, 5);
+    await menu.waitFor({ state: 'hidden' });
+    await page.locator(header('node1')).tap();
+    await page.locator('#serverContextMenu [role="menuitem"]').first().waitFor();
+  });
+});

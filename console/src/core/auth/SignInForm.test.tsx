@@ -1,5 +1,5 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
-import { installFakeNodes, type FakeAnswer } from '../../test/fakeNodes';
+import { clusterRoutes, installFakeNodes, type FakeAnswer } from '../../test/fakeNodes';
 import { renderWithApp } from '../../test/renderWithApp';
 import { SignInForm } from './SignInForm';
 
@@ -27,6 +27,16 @@ describe('sign-in form', () => {
     fillAndSubmit('admin', 'wrong');
     await waitFor(() => expect(document.getElementById('signInError')?.textContent).toBe(text));
     expect(onSuccess).not.toHaveBeenCalled();
+  });
+
+  it('says why and stays signed out when the first server\'s host name cannot be read', async () => {
+    restore = installFakeNodes(clusterRoutes({ localhost: { uname: 'node1', unameFails: true } })).restore;
+    const onSuccess = vi.fn();
+    const { store } = renderWithApp(<SignInForm onSuccess={onSuccess} />);
+    fillAndSubmit('admin', 'admin');
+    await waitFor(() => expect(document.getElementById('signInError')?.textContent).toBe('Failed to fetch the host name of the server.'));
+    expect(onSuccess).not.toHaveBeenCalled();
+    expect(store.getState().user.credentials).toEqual({});
   });
 
   it('keeps the button disabled until both fields are filled', () => {

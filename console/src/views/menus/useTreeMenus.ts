@@ -1,6 +1,6 @@
 // The tree page's context menus and the dialogs they open: which cell was clicked, which entries
 // are enabled, which dialog is open, and the timed resets after closing.
-import { useCallback, useEffect, useRef, useState, type MouseEvent } from 'react';
+import { useCallback, useEffect, useRef, useState, type MouseEvent, type TouchEvent } from 'react';
 import { useNavigate } from 'react-router-dom';
 import { totalRoleSelector } from '../../core/auth/userSelectors';
 import { clearError } from '../../core/notifications/notificationsSlice';
@@ -9,6 +9,7 @@ import { useAppDispatch, useAppStore } from '../../core/store/hooks';
 import {
   allStatusSelector, allStatusSystemsOrderedSelector, commpathsSelector,
 } from '../../core/store/qv/qvSelectors';
+import { contextPoint } from './contextEvents';
 import { allDisabled, type DisabledFlags } from './entryFlags';
 import {
   AVAILABLE_DIALOGS, CLOSED_MENU, cellOf, DIALOG_RESET_MS, MENU_RESET_MS, noDialogs, type ContextMenuState, type DialogFlags, type DialogName,
@@ -49,8 +50,9 @@ export function useTreeMenus() {
   }, []);
 
   /** Right click or touch on the grid: opens the menu of the cell, or closes an open one. */
-  const onCellContextMenu = useCallback((event: MouseEvent<HTMLElement>) => {
+  const onCellContextMenu = useCallback((event: MouseEvent<HTMLElement> | TouchEvent<HTMLElement>) => {
     event.preventDefault();
+    const point = contextPoint(event.nativeEvent);
     const cell = cellOf(event.target);
     if (!cell) {
       setMenu((current) => (current.open ? { ...current, open: false } : current));
@@ -63,7 +65,7 @@ export function useTreeMenus() {
     else if (cell.kind === 'global-resource-status') flags = rowMenuFlags(ctx, cell.tag as string);
     else flags = resourceCellFlags(ctx, cell.server as string, cell.tag as string);
     setDisabled(flags);
-    setMenu({ open: true, x: event.clientX - 2, y: event.clientY - 4, ...cell });
+    setMenu({ open: true, x: point.x - 2, y: point.y - 4, ...cell });
   }, [context]);
 
   const closeMenu = useCallback(() => {

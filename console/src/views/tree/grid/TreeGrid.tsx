@@ -10,9 +10,10 @@ import TableHead from '@mui/material/TableHead';
 import TableRow from '@mui/material/TableRow';
 import NotInterestedIcon from '@mui/icons-material/NotInterested';
 import type { CSSObject, Theme } from '@mui/material/styles';
-import { memo, useMemo, useRef, type MouseEvent } from 'react';
+import { memo, useMemo, useRef, type MouseEvent, type TouchEvent } from 'react';
 import { Message } from '../../../core/i18n/Message';
 import type { DisplayNameType } from '../../../core/shell/uiSlice';
+import { useTouchContextMenu } from '../../menus/contextEvents';
 import type { GlobalResourceRow, RollupStatus, ServerHeaderItem } from '../model/types';
 import { bodyStyles } from './bodyStyles';
 import { RollupCell } from './RollupCell';
@@ -30,7 +31,8 @@ export interface TreeGridProps {
   displayNameType: DisplayNameType;
   onToggle: (row: number, tag: string, collapsed: boolean) => void;
   onDropServer: (dragged: string, target: string) => void;
-  onCellContextMenu: (event: MouseEvent<HTMLElement>) => void;
+  /** A right click, or a tap or long press, on the grid. */
+  onCellContextMenu: (event: MouseEvent<HTMLElement> | TouchEvent<HTMLElement>) => void;
 }
 
 /** Redrawn only when one of its inputs changes, not whenever the page is. */
@@ -40,11 +42,14 @@ export const TreeGrid = memo(function TreeGrid({
   const bodyRef = useRef<HTMLTableSectionElement>(null);
   const drawn = useMemo(() => visibleRows(rows, hidden, displayNameType), [rows, hidden, displayNameType]);
   const { start, end, rowHeight } = useRowWindow(drawn.length, bodyRef, ':scope > tr.treeRow');
+  const touch = useTouchContextMenu(onCellContextMenu);
   const columns = serverNames.length + 1;
   return (
     <TableContainer
       id="resourceTree"
       onContextMenu={onCellContextMenu}
+      onTouchStart={touch.onTouchStart}
+      onTouchEnd={touch.onTouchEnd}
       sx={{ maxHeight: 'calc(100vh - 170px)', border: (theme) => theme.console.tableBorder, borderRadius: 1, bgcolor: (theme) => theme.console.tableBackground }}
     >
       <Table stickyHeader size="small" sx={tableStyles}>
