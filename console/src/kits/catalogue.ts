@@ -3,7 +3,9 @@
 import { registerKit } from './registry';
 import type { BaseKitDescriptor } from './BaseKitDescriptor';
 
-const CATALOGUE: (() => BaseKitDescriptor)[] = [];
+import { createGenAppDescriptor } from './genApp';
+
+const CATALOGUE: (() => BaseKitDescriptor)[] = [createGenAppDescriptor];
 
 let registered = false;
 
