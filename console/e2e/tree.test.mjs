@@ -81,7 +81,7 @@ test('an operator may not change the configuration, and a dead server opens no m
     const entries = await menuEntries(page, cell('node1', 'app-web'), 'resourceContextMenu');
     assert.deepEqual(Object.keys(entries), ['InServiceMenuItem', 'OutOfServiceMenuItem', 'ExtendMenuItem', 'UnextendMenuItem',
       'CreateDependencyMenuItem', 'DeleteDependencyMenuItem', 'DeleteResourceMenuItem', 'ResourcePropertiesMenuItem',
-      'ResourceEditPropertiesMenuItem']);
+      'ResourceEditPropertiesMenuItem', 'GenAppUpdateActionScriptMenuItem']);
     assert.deepEqual(enabledOf(entries), ['OutOfServiceMenuItem', 'ResourcePropertiesMenuItem']);
     // In service on node1 and standing by elsewhere: the row offers both directions.
     assert.deepEqual(enabledOf(await menuEntries(page, row('app-web'), 'globalResourceContextMenu')),
