@@ -81,7 +81,7 @@ OutgoingRequest buildRequest(const Context& ctx, const ProxyTarget& target) {
   h += req.method_string();
   h += ' ';
   h += escapePath(target.path);
-  if (!target.rawQuery.empty()) h += "?" + target.rawQuery;
+  if (target.hasQuery || !target.rawQuery.empty()) h += "?" + target.rawQuery;
   h += " HTTP/1.1\r\nHost: " + target.host + "\r\n";
 
   const auto tokens = connectionTokens(req);
@@ -196,7 +196,9 @@ ProxyTarget parseProxyUrl(const std::string& qvhost, const std::string& qvapi, c
 }
 
 ProxyTarget parseProxyUrl(const Context& ctx, const Config& config) {
-  return parseProxyUrl(ctx.param("qvhost"), ctx.param("qvapi"), ctx.target.rawQuery, config);
+  ProxyTarget t = parseProxyUrl(ctx.param("qvhost"), ctx.param("qvapi"), ctx.target.rawQuery, config);
+  t.hasQuery = ctx.target.hasQuery;
+  return t;
 }
 
 bool arrayContains(const std::vector<std::string>& list, const std::string& text) {

@@ -14,6 +14,7 @@ struct ProxyTarget {
   std::string host;      // qvhost ":" BackEndPort
   std::string path;      // "/api" + qvapi, decoded
   std::string rawQuery;  // the browser's query, unchanged
+  bool hasQuery = false;  // a bare "?" is kept: nodes tell an empty query from none
 };
 
 ProxyTarget parseProxyUrl(const std::string& qvhost, const std::string& qvapi, const std::string& rawQuery,

@@ -50,7 +50,10 @@ std::optional<RequestTarget> parseRequestTarget(std::string_view target) {
   RequestTarget r;
   auto q = target.find('?');
   r.rawPath = std::string(target.substr(0, q));
-  if (q != std::string_view::npos) r.rawQuery = std::string(target.substr(q + 1));
+  if (q != std::string_view::npos) {
+    r.rawQuery = std::string(target.substr(q + 1));
+    r.hasQuery = true;
+  }
   auto decoded = percentDecode(r.rawPath);
   if (!decoded) return std::nullopt;
   r.path = std::move(*decoded);

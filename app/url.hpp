@@ -10,6 +10,7 @@ struct RequestTarget {
   std::string rawPath;   // as received
   std::string path;      // percent-decoded
   std::string rawQuery;  // after "?", as received
+  bool hasQuery = false;  // a "?" was there, even with nothing after it
 };
 
 // Splits and decodes an origin-form (or absolute-form) request target; nullopt when malformed.

@@ -70,6 +70,16 @@ TEST_F(Proxy, ForwardsPathQueryAndHeaders) {
   EXPECT_EQ(line[0].find("token-abc\""), std::string::npos) << "the token stands only in the echoed body";
 }
 
+TEST_F(Proxy, KeepsABareQueryMarkAndAddsNone) {
+  // Template calls with an empty query record end in "?", and nodes tell that from no query.
+  for (auto [sent, forwarded] : {std::pair{"/qvapi/localhost/qdb/t?", "GET /api/qdb/t?\n"},
+                                 std::pair{"/qvapi/localhost/qdb/t", "GET /api/qdb/t\n"}}) {
+    Response r = request(server->port, "GET", sent);
+    ASSERT_EQ(r.status, 200) << r.body;
+    EXPECT_EQ(r.body.rfind(forwarded, 0), 0u) << r.body;
+  }
+}
+
 TEST_F(Proxy, PassesNodeStatusesAndHeadersUnchanged) {
   for (int status : {200, 401, 404, 500, 503}) {
     Response r = request(server->port, "GET", "/qvapi/localhost/status/" + std::to_string(status));

@@ -48,6 +48,9 @@ TEST(RequestTarget, DecodesAndReencodes) {
   ASSERT_TRUE(t);
   EXPECT_EQ(t->path, "/qvapi/node1/a/b c");
   EXPECT_EQ(t->rawQuery, "x=%2F&y=1");
+  EXPECT_TRUE(t->hasQuery);
+  EXPECT_TRUE(parseRequestTarget("/a?")->hasQuery);
+  EXPECT_FALSE(parseRequestTarget("/a")->hasQuery);
   EXPECT_EQ(escapePath("/api/a/b c?#%\n"), "/api/a/b%20c%3F%23%25%0A");
   EXPECT_EQ(escapePath("/api/x:y@z;a=b,c&d+e$f~g"), "/api/x:y@z;a=b,c&d+e$f~g");
   for (const char* bad : {"", "/a%zz", "/a%2", "no-slash", "/a b"}) EXPECT_FALSE(parseRequestTarget(bad)) << bad;
