@@ -12,6 +12,7 @@ import Step from '@mui/material/Step';
 import StepLabel from '@mui/material/StepLabel';
 import Stepper from '@mui/material/Stepper';
 import CloseIcon from '@mui/icons-material/Close';
+import SkipNextIcon from '@mui/icons-material/SkipNext';
 import type { ReactNode } from 'react';
 import type { OperationStatus } from '../../core/api/statusLine';
 import { Message } from '../../core/i18n/Message';
@@ -36,7 +37,15 @@ export interface OperationDialogProps {
   onClose: () => void;
   actions: ReactNode;
   children: ReactNode;
-  maxWidth?: 'sm' | 'md' | 'lg';
+  maxWidth?: 'sm' | 'md' | 'lg' | 'xl';
+  /** Element id of the dialog itself. */
+  dialogId?: string;
+  /** Keeps the content mounted while the dialog is hidden. */
+  keepMounted?: boolean;
+  /** Leaves the title's close button out. */
+  closeHidden?: boolean;
+  /** A follow-up named after the last step, never active (drawn faded with a skip mark). */
+  announcedStep?: OperationStep;
 }
 
 export const stepContentId = (prefix: string, index: number, key: string) => `${prefix}_${index + 1}_Dialog${key}Content`;
@@ -51,6 +60,7 @@ export function lastStepMark(status: OperationStatus | undefined, busy: boolean)
 
 export function OperationDialog({
   open, idPrefix, titleKey, steps, activeStep, busy, status, closeDisabled = false, onClose, actions, children, maxWidth = 'md',
+  dialogId, keepMounted, closeHidden = false, announcedStep,
 }: OperationDialogProps) {
   const last = steps.length - 1;
   const mark = activeStep === last ? lastStepMark(status, busy) : undefined;
@@ -68,12 +78,16 @@ export function OperationDialog({
       titleId={`${idPrefix}_DialogTitle`}
       fullWidth
       maxWidth={maxWidth}
+      id={dialogId}
+      keepMounted={keepMounted}
       title={
         <Box sx={{ display: 'flex', alignItems: 'center', justifyContent: 'space-between' }}>
           <Message id={titleKey} elementId={`${idPrefix}_DialogTitleText`} />
-          <IconButton aria-label="close" id={`${idPrefix}_DialogCloseButton`} onClick={() => onClose()} disabled={closeDisabled} size="small">
-            <CloseIcon />
-          </IconButton>
+          {!closeHidden && (
+            <IconButton aria-label="close" id={`${idPrefix}_DialogCloseButton`} onClick={() => onClose()} disabled={closeDisabled} size="small">
+              <CloseIcon />
+            </IconButton>
+          )}
         </Box>
       }
     >
@@ -89,6 +103,13 @@ export function OperationDialog({
                   </StepLabel>
                 </Step>
               ))}
+              {announcedStep && (
+                <Step key={announcedStep.key} active={false} completed={false} disabled sx={{ opacity: 0.5 }}>
+                  <StepLabel icon={<SkipNextIcon color="disabled" />}>
+                    <Message id={announcedStep.labelKey} elementId={`${idPrefix}_Step${announcedStep.key}`} />
+                  </StepLabel>
+                </Step>
+              )}
             </Stepper>
           </Grid>
           <Grid size={1} sx={{ display: 'flex', justifyContent: 'center' }}>

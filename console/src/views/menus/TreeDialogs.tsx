@@ -3,6 +3,7 @@
 import { OnceOpened } from '../../core/shell/dialog/OnceOpened';
 import type { ReloadCallback } from '../../core/store/qv/refresh';
 import { InOutServiceDialog } from '../../operations/actions';
+import { CreateResourceDialog } from '../../operations/create';
 import { ExtendResourceDialog } from '../../operations/extend';
 import { LazyEditPropertiesDialog } from '../../operations/properties/LazyDialogs';
 import { CreateCommPathDialog, DeleteCommPathDialog } from '../commpath';
@@ -17,7 +18,7 @@ export interface TreeDialogsProps {
 }
 
 export function TreeDialogs({ menus, onReload }: TreeDialogsProps) {
-  const { dialogs, menu, kitAction, cancelDialog } = menus;
+  const { dialogs, menu, kitAction, cancelDialog, cancelCreateResource, extendCreated } = menus;
   return (
     <>
       <OnceOpened open={dialogs.inService}>
@@ -25,6 +26,15 @@ export function TreeDialogs({ menus, onReload }: TreeDialogsProps) {
       </OnceOpened>
       <OnceOpened open={dialogs.outOfService}>
         <InOutServiceDialog open={dialogs.outOfService} actionType="OutOfService" server={menu.server} tag={menu.tag} onCancel={cancelDialog} onReload={onReload} />
+      </OnceOpened>
+      <OnceOpened open={dialogs.createResource}>
+        <CreateResourceDialog
+          open={dialogs.createResource}
+          server={menu.server}
+          handleDialogCancel={cancelCreateResource}
+          handleReload={onReload}
+          onClickExtendResource={extendCreated}
+        />
       </OnceOpened>
       <OnceOpened open={dialogs.createCommPath}>
         <CreateCommPathDialog open={dialogs.createCommPath} server={menu.server} onCancel={cancelDialog} onReload={onReload} />

@@ -10,7 +10,7 @@ export type DialogName = (typeof DIALOG_NAMES)[number];
 
 /** The dialogs that exist so far; the other entries show with their rules but open nothing yet. */
 export const AVAILABLE_DIALOGS: ReadonlySet<DialogName> = new Set<DialogName>([
-  'inService', 'outOfService', 'createCommPath', 'deleteCommPath', 'editServerProperties',
+  'inService', 'outOfService', 'createResource', 'createCommPath', 'deleteCommPath', 'editServerProperties',
   'extendResource',
   'editProperties',
 ]);
