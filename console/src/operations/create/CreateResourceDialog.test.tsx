@@ -9,7 +9,7 @@ import { BaseKitDescriptor } from '../../kits/BaseKitDescriptor';
 import { clearKitRegistry, registerKit } from '../../kits/registry';
 import { twoServerCluster } from '../test/clusterFixture';
 import { CreateStepButtons } from '../kitform/CreateStepButtons';
-import { createResource } from '../kitform/createFormSlice';
+import { createFormActions, createFormStateSelector, createResource } from '../kitform/createFormSlice';
 import { useAppDispatch, useAppSelector } from '../../core/store/hooks';
 import { createFormKitSelector, createFormServerSelector, createFormValueSelector } from '../kitform/accessors';
 import CreateResourceDialog, { type CreateResourceDialogProps } from './CreateResourceDialog';
@@ -38,7 +38,7 @@ function RequiredForm() {
     <input
       aria-label="script"
       value={String(value.script ?? '')}
-      onChange={(event) => dispatch({ type: 'create_ark/setFormValue', payload: { ...value, script: event.target.value } })}
+      onChange={(event) => dispatch(createFormActions.setFormValue({ ...value, script: event.target.value }))}
     />
   );
 }
@@ -274,7 +274,7 @@ describe('create wizard', { timeout: 30_000 }, () => {
     click('createAnotherResourceButton');
     await waitFor(() => expect(byId('CreateResource_1_DialogSELECTContent')).not.toBeNull());
     await waitFor(() => expect(byId('CreateResourceSelectServer').textContent).toBe('n1'));
-    expect(store.getState().ark.progressEvent).toBe('');
+    expect(createFormStateSelector(store.getState()).progressEvent).toBe('');
     expect(store.getState().ui.resourceCreateForm.recoveryKit).toEqual({});
   });
 
@@ -284,7 +284,7 @@ describe('create wizard', { timeout: 30_000 }, () => {
     fireEvent.change(screen.getByLabelText('script'), { target: { value: '/kept' } });
     click('CreateResource_DialogCloseButton');
     expect(await screen.findByText('The resource hierarchy has not been created yet.')).toBeTruthy();
-    expect(store.getState().ark.backFromNextForm).toBe(true);
+    expect(createFormStateSelector(store.getState()).backFromNextForm).toBe(true);
     click('createBackToEditingButton');
     await waitFor(() => expect((screen.getByLabelText('script') as HTMLInputElement).value).toBe('/kept'));
     click('createCancelButton');
