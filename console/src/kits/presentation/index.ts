@@ -2,19 +2,18 @@
 // text, whether icon and text show together, and whether the kit reports its own kit state.
 import { basePresentation, type StatusPresentation } from './base';
 import { fileSystemPresentation } from './fileSystem';
+import { drbdPresentation, hanaPresentation, mirrorPresentation, sapPresentation } from './kitStatePresentations';
 
 export type { StatusPresentation };
 export type StatusPresentationName = 'base' | 'fileSystem' | 'mirror' | 'sap' | 'hana' | 'drbd';
 
-const kitStatePresentation: StatusPresentation = { ...basePresentation, hasKitState: true, showBoth: () => true };
-
 const PRESENTATIONS: Record<StatusPresentationName, StatusPresentation> = {
   base: basePresentation,
   fileSystem: fileSystemPresentation,
-  mirror: kitStatePresentation,
-  sap: kitStatePresentation,
-  hana: kitStatePresentation,
-  drbd: kitStatePresentation,
+  mirror: mirrorPresentation,
+  sap: sapPresentation,
+  hana: hanaPresentation,
+  drbd: drbdPresentation,
 };
 
 export function statusPresentationOf(name: StatusPresentationName): StatusPresentation {
