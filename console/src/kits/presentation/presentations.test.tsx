@@ -8,9 +8,11 @@ const iconId = (presentation: StatusPresentation, state?: string, kitState?: str
   return container.firstElementChild?.id;
 };
 
-describe.each([
+// state, kit state, style, icon id, tree text, properties text, icon and text together
+type Case = [string, string | undefined, string, string, string, string, boolean];
+
+describe.each<[string, StatusPresentation, Case[]]>([
   ['mirror', mirrorPresentation, [
-    // state, kit state, style, icon, tree text, properties text, icon and text together
     ['ISP', undefined, 'active', 'ResourceStatusIcon_Source', 'NetRaid_StatusSource', 'NetRaid_PropertyStatusSource', true],
     ['OSU', 'InSync', 'standBy', 'ResourceStatusIcon_InSync', 'NetRaid_StatusInSync', 'NetRaid_PropertyStatusInSync', true],
     ['OSU', 'KModFailure', 'failed', 'ResourceStatusIcon_Failed', 'NetRaid_StatusKModFailure', 'NetRaid_PropertyStatusKModFailure', true],
@@ -39,10 +41,10 @@ describe.each([
     ['ISP', 'NoSuchCode', 'unknown', 'ResourceStatusIcon_Unknown', 'UnknownState', 'UnknownState', true],
     ['ISP', undefined, 'active', 'ResourceStatusIcon_Pending', 'KitStatePending', 'KitStatePending', true],
   ]],
-] as const)('%s presentation', (_kit, presentation, cases) => {
+])('%s presentation', (_kit, presentation, cases) => {
   it('reports a kit state of its own', () => expect(presentation.hasKitState).toBe(true));
 
-  it.each(cases)('state %s, kit state %s: %s', (state, kitState, style, icon, text, propertyText, both) => {
+  it.each<Case>(cases)('state %s, kit state %s: %s', (state, kitState, style, icon, text, propertyText, both) => {
     expect(presentation.style(state, kitState)).toBe(style);
     expect(iconId(presentation, state, kitState)).toBe(icon);
     expect(presentation.text(state, kitState).id).toBe(text);
