@@ -15,6 +15,16 @@ export default defineConfig({
         if (warning.code === 'MODULE_LEVEL_DIRECTIVE') return;
         warn(warning);
       },
+      output: {
+        codeSplitting: {
+          groups: [
+            // The libraries the sign-in page needs (React, MUI, Emotion, Redux, react-intl, the
+            // router, axios) in one chunk that every later chunk shares; libraries only later
+            // parts use travel with those parts.
+            { name: 'vendor', test: /[\\/]node_modules[\\/]/, tags: ['$initial'] },
+          ],
+        },
+      },
     },
   },
   test: {

@@ -1,9 +1,14 @@
-// The pages under the signed-in frame, by route.
-import { lazy, Suspense, type ReactElement } from 'react';
-import { ResourceTreePage } from './tree/ResourceTreePage';
-import { CommPathPage } from './commpath';
-import { LogsPage } from './logs';
-import { ServerPropertiesPage, SignInStatusPage } from './server';
+// The pages under the signed-in frame, by route. Each page's code is fetched when it is first
+// shown; a new page is one lazyComponent line and its route entries.
+import type { ReactElement } from 'react';
+import { lazyComponent } from '../core/app/lazyComponent';
+
+export const ResourceTreePage = lazyComponent(() => import('./tree/ResourceTreePage'), (m) => m.ResourceTreePage);
+const CommPathPage = lazyComponent(() => import('./commpath/CommPathPage'), (m) => m.CommPathPage);
+const ServerPropertiesPage = lazyComponent(() => import('./server/ServerPropertiesPage'), (m) => m.ServerPropertiesPage);
+const SignInStatusPage = lazyComponent(() => import('./server/SignInStatusPage'), (m) => m.SignInStatusPage);
+const ResourcePropertiesPage = lazyComponent(() => import('./resource'), (m) => m.ResourcePropertiesPage);
+const LogsPage = lazyComponent(() => import('./logs/LogsPage'), (m) => m.LogsPage);
 
 export interface PageRoute {
   path: string;
@@ -13,9 +18,7 @@ export interface PageRoute {
 }
 
 const serverProperties = <ServerPropertiesPage />;
-// Loaded when first opened.
-const ResourcePropertiesPage = lazy(() => import('./resource').then((module) => ({ default: module.ResourcePropertiesPage })));
-const resourceProperties = <Suspense fallback={null}><ResourcePropertiesPage /></Suspense>;
+const resourceProperties = <ResourcePropertiesPage />;
 const logs = <LogsPage />;
 
 export const pageRoutes: PageRoute[] = [

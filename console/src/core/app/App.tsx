@@ -1,6 +1,7 @@
 // The application: store, catalog, theme and router around the routes.
 import { Provider } from 'react-redux';
 import { HashRouter } from 'react-router-dom';
+import { CatalogFailureNotice } from '../i18n/CatalogFailureNotice';
 import { I18nProvider } from '../i18n/I18nProvider';
 import { ConsoleThemeProvider } from '../shell/themes/ConsoleThemeProvider';
 import type { AppStore } from '../store/store';
@@ -16,6 +17,7 @@ export function App({ store }: { store: AppStore }) {
             <ProductInfoLoader />
             <AppRoutes />
           </HashRouter>
+          <CatalogFailureNotice />
         </ConsoleThemeProvider>
       </I18nProvider>
     </Provider>

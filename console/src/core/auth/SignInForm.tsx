@@ -5,7 +5,7 @@ import Button from '@mui/material/Button';
 import Checkbox from '@mui/material/Checkbox';
 import CircularProgress from '@mui/material/CircularProgress';
 import FormControlLabel from '@mui/material/FormControlLabel';
-import TextField from '@mui/material/TextField';
+import { OutlinedTextField } from '../shell/OutlinedTextField';
 import { useState, type FormEvent } from 'react';
 import { Message } from '../i18n/Message';
 import { useMessageText } from '../i18n/useMessageText';
@@ -59,7 +59,7 @@ export function SignInForm({ server, onSuccess, idPrefix = '' }: SignInFormProps
 
   return (
     <Box component="form" id={`${idPrefix}signInForm`} onSubmit={submit} noValidate sx={{ display: 'flex', flexDirection: 'column', gap: 2 }}>
-      <TextField
+      <OutlinedTextField
         id={`${idPrefix}username`}
         name="username"
         label={msg('User')}
@@ -69,7 +69,7 @@ export function SignInForm({ server, onSuccess, idPrefix = '' }: SignInFormProps
         autoFocus
         fullWidth
       />
-      <TextField
+      <OutlinedTextField
         id={`${idPrefix}password`}
         name="password"
         type="password"

@@ -2,7 +2,8 @@ import { render, screen } from '@testing-library/react';
 import { IntlProvider } from 'react-intl';
 import { catalogs } from '../../locales';
 import { onIntlError } from './I18nProvider';
-import { catalogLanguage, messagesFor, withEnglishFallback } from './language';
+import { loadMessages } from './catalogLoader';
+import { catalogLanguage, withEnglishFallback } from './language';
 import { Message } from './Message';
 import { useDateText, useMessageText } from './useMessageText';
 
@@ -37,10 +38,10 @@ describe('message lookup', () => {
     expect(document.getElementById('NoSuchKeyAnywhere')?.textContent).toBe('NoSuchKeyAnywhere');
   });
 
-  it('uses English where a catalog lacks a key', () => {
-    const japanese = messagesFor('ja');
+  it('uses English where a catalog lacks a key', async () => {
+    const japanese = await loadMessages('ja');
     expect(japanese.Help).toBe(catalogs.ja.Help);
-    expect(messagesFor('en').Help).toBe('Help');
+    expect((await loadMessages('en')).Help).toBe('Help');
   });
 
   it('breaks lines at {br} and shows {lt}b{gt} literally', () => {

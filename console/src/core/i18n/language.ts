@@ -1,15 +1,12 @@
 // The console's language follows the browser: its tag's first two letters pick the catalog,
 // while dates use the full tag.
-import { catalogs, type CatalogLanguage } from '../../locales';
+import type { CatalogLanguage } from '../../locales';
+
+export type { CatalogLanguage };
 
 export function catalogLanguage(tag: string | undefined): CatalogLanguage {
   const prefix = (tag ?? '').slice(0, 2).toLowerCase();
   return prefix === 'ja' || prefix === 'de' || prefix === 'ko' ? prefix : 'en';
-}
-
-/** Messages of the language with English filling any gap (a key missing everywhere shows itself). */
-export function messagesFor(language: CatalogLanguage): Record<string, string> {
-  return withEnglishFallback(catalogs.en, catalogs[language]);
 }
 
 export function withEnglishFallback(english: Record<string, string>, own: Record<string, string>): Record<string, string> {

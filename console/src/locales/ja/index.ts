@@ -4,6 +4,7 @@ import extend from './extend';
 import general from './general';
 import genApp from './genApp';
 import kitCatalogue from './kitCatalogue';
+import loading from './loading';
 import operations from './operations';
 import server from './server';
 import tree from './tree';
@@ -12,7 +13,7 @@ import editProperties from './editProperties';
 
 const catalog: Record<string, string> = {
   ...general, ...server, ...operations, ...tree, ...extend, ...genApp, ...resourceProperties, ...editProperties,
-  ...createWizard, ...kitCatalogue,
+  ...createWizard, ...kitCatalogue, ...loading,
 };
 
 export default catalog;
