@@ -9,6 +9,7 @@ import { builtInThemes } from '../shell/themes/themes';
 import { writeExpiringItem } from '../storage/browserStorage';
 import { createAppStore } from '../store/store';
 import { AppRoutes } from './AppRoutes';
+import { SignedInFrame } from './signedInParts';
 
 let path = '';
 function Where() {
@@ -37,6 +38,9 @@ function signedInStore() {
   store.dispatch(setTokenAndRole({ server: 'localhost', token: fakeToken('node1'), role: 1 }));
   return store;
 }
+
+// The frame's code is fetched on first use; fetch it once up front, as a sign-in does.
+beforeAll(() => SignedInFrame.preload(), 60000);
 
 let restore: () => void = () => undefined;
 beforeEach(() => {

@@ -4,10 +4,9 @@ import { Navigate, Route, Routes } from 'react-router-dom';
 import { pageRoutes } from '../../views/pageRoutes';
 import { RequireSignIn } from '../auth/RequireSignIn';
 import { SignInPage } from '../auth/SignInPage';
-import { SignOutPage } from '../auth/SignOutPage';
 import { useAppSelector } from '../store/hooks';
 import { isQVSOLO } from '../store/qv/qvSelectors';
-import { SignedInFrame } from './signedInParts';
+import { SignedInFrame, SignOutPage } from './signedInParts';
 import { PageLoadBoundary } from './PageLoadBoundary';
 import { usePreloadLandingOnSignIn } from './usePreloadLandingOnSignIn';
 
@@ -26,7 +25,7 @@ export function AppRoutes() {
   return (
     <Routes>
       <Route path="/signin" element={<SignInPage />} />
-      <Route path="/signout" element={<SignOutPage />} />
+      <Route path="/signout" element={<LazyPage><SignOutPage /></LazyPage>} />
       <Route path="/" element={<RequireSignIn><LazyPage><SignedInFrame /></LazyPage></RequireSignIn>}>
         <Route index element={<Navigate to="resource" replace />} />
         <Route path="server" element={<Navigate to="properties" replace />} />

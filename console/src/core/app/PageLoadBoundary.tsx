@@ -17,6 +17,11 @@ export class PageLoadBoundary extends Component<{ children: ReactNode }, State> 
     return { failure };
   }
 
+  private retry(failure: ChunkLoadError) {
+    failure.retry();
+    this.setState({ failure: undefined });
+  }
+
   render() {
     const { failure } = this.state;
     if (failure === undefined) return this.props.children;
@@ -27,7 +32,7 @@ export class PageLoadBoundary extends Component<{ children: ReactNode }, State> 
         id="pageLoadFailed"
         severity="error"
         action={
-          <Button color="inherit" size="small" id="pageLoadRetry" onClick={() => this.setState({ failure: undefined })}>
+          <Button color="inherit" size="small" id="pageLoadRetry" onClick={() => this.retry(failure)}>
             <Message id="LoadPageRetry" elementId="pageLoadRetryText" />
           </Button>
         }

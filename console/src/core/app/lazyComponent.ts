@@ -1,13 +1,19 @@
 // A component whose code is fetched the first time it is drawn, or earlier through preload().
 // Once fetched it is drawn directly, without passing through Suspense again; a failed fetch is
-// reported as a ChunkLoadError and tried afresh on the next draw.
+// reported as a ChunkLoadError, fetched again when the user retries.
 import { createElement, lazy, type ComponentType } from 'react';
 
-/** The code of a page or dialog could not be fetched (network down, console replaced by a newer build). */
+/**
+ * The code of a page or dialog could not be fetched (network down, console replaced by a newer
+ * build). retry() lets the next draw fetch again.
+ */
 export class ChunkLoadError extends Error {
-  constructor(cause: unknown) {
+  readonly retry: () => void;
+
+  constructor(cause: unknown, retry: () => void = () => undefined) {
     super(cause instanceof Error ? cause.message : String(cause));
     this.name = 'ChunkLoadError';
+    this.retry = retry;
   }
 }
 
@@ -17,7 +23,15 @@ export function lazyComponent<M, P extends object>(load: () => Promise<M>, pick:
   let loaded: ComponentType<P> | undefined;
   let loading: Promise<ComponentType<P>> | undefined;
 
-  const preload = () => {
+  // React keeps a lazy component's failure for good (so a failure is not fetched again and again
+  // while drawing); a retry asked for by the user replaces it with a fresh one.
+  const makeLazy = () => lazy<ComponentType<P>>(() => preload().then((component) => ({ default: component })));
+  let pending = makeLazy();
+  const retry = () => {
+    if (!loaded) pending = makeLazy();
+  };
+
+  function preload() {
     loading ??= load().then(
       (module) => {
         loaded = pick(module);
@@ -25,24 +39,11 @@ export function lazyComponent<M, P extends object>(load: () => Promise<M>, pick:
       },
       (failure: unknown) => {
         loading = undefined;
-        throw new ChunkLoadError(failure);
+        throw new ChunkLoadError(failure, retry);
       },
     );
     return loading;
-  };
-
-  // React keeps a lazy component's failure for good, so a failed one is replaced by a fresh one.
-  const makeLazy = () =>
-    lazy<ComponentType<P>>(() =>
-      preload().then(
-        (component) => ({ default: component }),
-        (failure: unknown) => {
-          pending = makeLazy();
-          throw failure;
-        },
-      ),
-    );
-  let pending = makeLazy();
+  }
 
   function Loaded(props: P) {
     return loaded ? createElement(loaded, props) : createElement(pending, props as never);

@@ -1,10 +1,10 @@
 // Provides the catalog of the browser's language; a missing translation is not an error.
-// A catalog that is not here yet is fetched while the last one stays shown (at start, nothing is
-// shown until it arrives, so no key or English text flashes by); one that cannot be fetched
+// A catalog that is not here yet is fetched while the last one stays shown (at start nothing is
+// shown until it arrives, so no key and no English text flashes by); one that cannot be fetched
 // leaves English in place and is reported through useCatalogFailure.
-import { createContext, useContext, useEffect, useMemo, useState, type ReactNode } from 'react';
+import { createContext, useContext, useEffect, useMemo, useState, useSyncExternalStore, type ReactNode } from 'react';
 import { IntlProvider, ReactIntlErrorCode } from 'react-intl';
-import { englishMessages, loadMessages, loadedMessages, type Messages } from './catalogLoader';
+import { currentEnglish, hasCatalog, loadCatalog, messagesFor, subscribeToEnglish } from './catalogLoader';
 import { browserLanguageTag, catalogLanguage, type CatalogLanguage } from './language';
 
 interface IntlErrorLike {
@@ -23,15 +23,16 @@ export interface CatalogFailure {
 }
 
 const CatalogFailureContext = createContext<CatalogFailure | undefined>(undefined);
+const ShownLanguageContext = createContext<CatalogLanguage>('en');
 
 /** The catalog that could not be fetched, until the user dismisses the report. */
 export function useCatalogFailure(): CatalogFailure | undefined {
   return useContext(CatalogFailureContext);
 }
 
-interface Shown {
-  language: CatalogLanguage;
-  messages: Messages;
+/** The language whose catalog is shown (English while another one is missing). */
+export function useShownLanguage(): CatalogLanguage {
+  return useContext(ShownLanguageContext);
 }
 
 function failureText(failure: unknown): string {
@@ -41,26 +42,24 @@ function failureText(failure: unknown): string {
 export function I18nProvider({ languageTag, children }: { languageTag?: string; children: ReactNode }) {
   const tag = languageTag ?? browserLanguageTag();
   const language = catalogLanguage(tag);
-  const [shown, setShown] = useState<Shown | undefined>(() => {
-    const messages = loadedMessages(language);
-    return messages && { language, messages };
-  });
+  const [shown, setShown] = useState<CatalogLanguage | undefined>(() => (hasCatalog(language) ? language : undefined));
   const [failure, setFailure] = useState<Omit<CatalogFailure, 'dismiss'>>();
+  // Drawn again when the whole English catalog arrives (messagesFor then gives the fuller map).
+  useSyncExternalStore(subscribeToEnglish, currentEnglish);
 
   useEffect(() => {
-    const messages = loadedMessages(language);
-    if (messages) {
-      setShown((current) => (current?.messages === messages ? current : { language, messages }));
+    if (hasCatalog(language)) {
+      setShown(language);
       return undefined;
     }
     let current = true;
-    loadMessages(language).then(
-      (fetched) => {
-        if (current) setShown({ language, messages: fetched });
+    loadCatalog(language).then(
+      () => {
+        if (current) setShown(language);
       },
       (fault: unknown) => {
         if (!current) return;
-        setShown({ language: 'en', messages: englishMessages });
+        setShown('en');
         setFailure({ language, detail: failureText(fault) });
       },
     );
@@ -69,11 +68,14 @@ export function I18nProvider({ languageTag, children }: { languageTag?: string; 
     };
   }, [language]);
 
+  const messages = shown && messagesFor(shown);
   const report = useMemo(() => failure && { ...failure, dismiss: () => setFailure(undefined) }, [failure]);
-  if (!shown) return null;
+  if (!shown || !messages) return null;
   return (
-    <IntlProvider locale={tag} defaultLocale="en" messages={shown.messages} onError={onIntlError}>
-      <CatalogFailureContext.Provider value={report}>{children}</CatalogFailureContext.Provider>
+    <IntlProvider locale={tag} defaultLocale="en" messages={messages} onError={onIntlError}>
+      <ShownLanguageContext.Provider value={shown}>
+        <CatalogFailureContext.Provider value={report}>{children}</CatalogFailureContext.Provider>
+      </ShownLanguageContext.Provider>
     </IntlProvider>
   );
 }

@@ -1,53 +1,87 @@
-// English is part of the first script and fills every gap; the other catalogs are fetched the
-// first time their language is chosen. A failed fetch is not remembered, so a later choice of the
-// same language tries again.
-import english from '../../locales/en';
+// The catalogs as the console fetches them. English comes in two steps: the texts of the pages
+// before sign-in are part of the first script, the whole catalog follows with the signed-in frame
+// (loadCompleteEnglish). Japanese, German and Korean are fetched the first time they are chosen.
+// English fills any gap of the others. A failed fetch is not remembered, so asking again retries.
+import firstLoadEnglish from '../../locales/en/firstLoad';
 import { withEnglishFallback, type CatalogLanguage } from './language';
 
 export type Messages = Record<string, string>;
 type ForeignLanguage = Exclude<CatalogLanguage, 'en'>;
-type CatalogImport = () => Promise<{ default: Messages }>;
 
-export const englishMessages: Messages = english;
-
-const imports: Record<ForeignLanguage, CatalogImport> = {
+const foreignImports: Record<ForeignLanguage, () => Promise<{ default: Messages }>> = {
   ja: () => import('../../locales/ja'),
   de: () => import('../../locales/de'),
   ko: () => import('../../locales/ko'),
 };
 
-const loads = new Map<CatalogLanguage, Promise<Messages>>();
-const loaded = new Map<CatalogLanguage, Messages>([['en', englishMessages]]);
+let english: Messages = firstLoadEnglish;
+let englishLoad: Promise<void> | undefined;
+const foreign = new Map<ForeignLanguage, Messages>();
+const foreignLoads = new Map<ForeignLanguage, Promise<void>>();
+const merged = new Map<CatalogLanguage, { english: Messages; messages: Messages }>();
+const englishListeners = new Set<() => void>();
 
-/** The language's messages with English filled in. */
-export function loadMessages(language: CatalogLanguage): Promise<Messages> {
-  const done = loaded.get(language);
-  if (done) return Promise.resolve(done);
-  let load = loads.get(language);
+/** Fetches the whole English catalog (once; again after a failure). */
+export function loadCompleteEnglish(): Promise<void> {
+  if (english !== firstLoadEnglish) return Promise.resolve();
+  englishLoad ??= import('../../locales/en').then(
+    (module) => {
+      english = module.default;
+      englishListeners.forEach((listener) => listener());
+    },
+    (failure: unknown) => {
+      englishLoad = undefined;
+      throw failure;
+    },
+  );
+  return englishLoad;
+}
+
+/** Fetches the language's catalog (English is always here). */
+export function loadCatalog(language: CatalogLanguage): Promise<void> {
+  if (language === 'en' || foreign.has(language)) return Promise.resolve();
+  let load = foreignLoads.get(language);
   if (!load) {
-    load = imports[language as ForeignLanguage]().then(
+    load = foreignImports[language]().then(
       (module) => {
-        const messages = withEnglishFallback(englishMessages, module.default);
-        loaded.set(language, messages);
-        return messages;
+        foreign.set(language, module.default);
       },
       (failure: unknown) => {
-        loads.delete(language);
+        foreignLoads.delete(language);
         throw failure;
       },
     );
-    loads.set(language, load);
+    foreignLoads.set(language, load);
   }
   return load;
 }
 
-/** The language's messages if they are already here (English always is). */
-export function loadedMessages(language: CatalogLanguage): Messages | undefined {
-  return loaded.get(language);
+export function hasCatalog(language: CatalogLanguage): boolean {
+  return language === 'en' || foreign.has(language);
 }
 
-/** Forgets every fetched catalog but English (tests start from a cold console). */
-export function forgetLoadedCatalogs(): void {
-  loads.clear();
-  for (const language of [...loaded.keys()]) if (language !== 'en') loaded.delete(language);
+/** The language's messages with the English fetched so far filling its gaps (the same object while nothing new arrived). */
+export function messagesFor(language: CatalogLanguage): Messages {
+  const own = language === 'en' ? undefined : foreign.get(language);
+  const cached = merged.get(language);
+  if (cached && cached.english === english) return cached.messages;
+  const messages = own ? withEnglishFallback(english, own) : english;
+  merged.set(language, { english, messages });
+  return messages;
+}
+
+/** The English fetched so far, and a subscription to its completion (for useSyncExternalStore). */
+export const currentEnglish = (): Messages => english;
+export function subscribeToEnglish(listener: () => void): () => void {
+  englishListeners.add(listener);
+  return () => englishListeners.delete(listener);
+}
+
+/** Back to a console that has fetched nothing (tests of the loading itself). */
+export function forgetFetchedCatalogs(): void {
+  english = firstLoadEnglish;
+  englishLoad = undefined;
+  foreign.clear();
+  foreignLoads.clear();
+  merged.clear();
 }

@@ -2,7 +2,7 @@ import { render, screen } from '@testing-library/react';
 import { IntlProvider } from 'react-intl';
 import { catalogs } from '../../locales';
 import { onIntlError } from './I18nProvider';
-import { loadMessages } from './catalogLoader';
+import { loadCatalog, messagesFor } from './catalogLoader';
 import { catalogLanguage, withEnglishFallback } from './language';
 import { Message } from './Message';
 import { useDateText, useMessageText } from './useMessageText';
@@ -39,9 +39,9 @@ describe('message lookup', () => {
   });
 
   it('uses English where a catalog lacks a key', async () => {
-    const japanese = await loadMessages('ja');
-    expect(japanese.Help).toBe(catalogs.ja.Help);
-    expect((await loadMessages('en')).Help).toBe('Help');
+    await loadCatalog('ja');
+    expect(messagesFor('ja').Help).toBe(catalogs.ja.Help);
+    expect(messagesFor('en').Help).toBe('Help');
   });
 
   it('breaks lines at {br} and shows {lt}b{gt} literally', () => {

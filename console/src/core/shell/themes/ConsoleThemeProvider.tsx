@@ -1,6 +1,8 @@
 // Applies the chosen colour theme; reads the stored choice and custom themes at once.
 import CssBaseline from '@mui/material/CssBaseline';
-import { ThemeProvider } from '@mui/material/styles';
+// The console's themes use no CSS variables, so the plain provider does (MUI's own would bring its
+// CSS-variables provider into the sign-in page's script without using it).
+import ThemeProvider from '@mui/system/ThemeProvider';
 import { useEffect, useMemo, type ReactNode } from 'react';
 import { StateIconStyles } from '../../icons/StateIcon';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';

@@ -1,7 +1,7 @@
 // Store updates that keep what did not change, so that readers of an unchanged part of the
 // cluster picture see the same objects and redraw nothing.
 import { isDraft, original } from '@reduxjs/toolkit';
-import isEqual from 'lodash/isEqual';
+import { jsonEqual } from './jsonEqual';
 
 /** The value the draft had before this update began (the value itself outside a draft). */
 function before<T>(draft: T): T {
@@ -31,8 +31,8 @@ export function replaceMap<P extends object, K extends keyof P, V>(
 
 /** Sets `parent[key]` to `next` unless it is deeply equal to what is there (small values only). */
 export function setIfChanged<P extends object, K extends keyof P>(parent: P, key: K, next: P[K]) {
-  if (!isEqual(before(parent[key]), next)) parent[key] = next;
+  if (!jsonEqual(before(parent[key]), next)) parent[key] = next;
 }
 
 export const identical = <V>(a: V, b: V) => a === b;
-export const equal = <V>(a: V, b: V) => isEqual(a, b);
+export const equal = <V>(a: V, b: V) => jsonEqual(a, b);
