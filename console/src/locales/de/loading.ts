@@ -2,6 +2,7 @@
 const loading: Record<string, string> = {
   FetchCatalogFailed: 'Die Texte Ihrer Sprache konnten nicht geladen werden. Die Konsole wird auf Englisch angezeigt.',
   LoadPageFailed: 'Diese Seite konnte nicht geladen werden.',
+  LoadDialogFailed: 'Der Dialog konnte nicht geladen werden.',
   LoadPageRetry: 'Erneut versuchen',
 };
 

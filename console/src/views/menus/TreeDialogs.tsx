@@ -1,14 +1,11 @@
-// The dialogs the tree's menus open, each given the menu's server and tag, each drawn from its
-// first opening on.
+// The dialogs the tree's menus open, each given the menu's server and tag, each drawn (and its
+// code fetched) from its first opening on.
 import { OnceOpened } from '../../core/shell/dialog/OnceOpened';
 import type { ReloadCallback } from '../../core/store/qv/refresh';
-import { InOutServiceDialog } from '../../operations/actions';
 import { CreateResourceDialog } from '../../operations/create';
 import { ExtendResourceDialog } from '../../operations/extend';
 import { LazyEditPropertiesDialog } from '../../operations/properties/LazyDialogs';
-import { CreateCommPathDialog, DeleteCommPathDialog } from '../commpath';
-import { EditServerPropertiesDialog } from '../server';
-import { KitActionDialog } from './KitActionDialog';
+import { CreateCommPathDialog, DeleteCommPathDialog, EditServerPropertiesDialog, InOutServiceDialog, KitActionDialog } from './treeDialogParts';
 import type { TreeMenus } from './useTreeMenus';
 
 export interface TreeDialogsProps {
