@@ -1,7 +1,7 @@
 // What the base result view lists: the nodes' messages and the values after the change, each
 // value with its label; on the single-server edition nothing about the switchback type.
 import type { PropertyValues } from '../kitform/types';
-import { propertyLabelKey } from './propertyLabel';
+import { propertyLabelKey } from '../../kits/propertyLabels';
 
 export interface ValueRow {
   property: string;
