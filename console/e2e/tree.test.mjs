@@ -38,9 +38,9 @@ test('an administrator sees every hierarchy with its states, priorities and the 
     }
     // Every hierarchy of the demo, children under their parents; fs-shared under both parents. The
     // first draw holds one screen of rows, the rest follow at once.
-    await page.waitForFunction(() => document.querySelectorAll('.treeRow').length >= 28);
+    await page.waitForFunction(() => document.querySelectorAll('.treeRow').length >= 30);
     const rows = await page.locator('.treeRow').evaluateAll((list) => list.map((r) => `${r.dataset.depth}:${r.dataset.tag}`));
-    assert.equal(rows.length, 28);
+    assert.equal(rows.length, 30);
     assert.deepEqual(rows.slice(0, 4), ['0:app-web', '1:fs-web', '2:datarep-web', '1:ip-10.1.2.50']);
     assert.equal(rows.filter((r) => r.endsWith(':fs-shared')).length, 2);
     // The Apache hierarchy is owned by node1, which holds it under another tag.

@@ -114,7 +114,7 @@ Response deleteHierarchies(Simulator& sim, Request& req) {
 
 Response reorder(Simulator& sim, Request& req) {
     const auto& node = sim.cluster().nodes[req.node];
-    auto tag = tagFromPath(req.params["tag"]);
+    const auto& tag = req.params["tag"];
     if (!node.find(tag)) return errorResponse(404, "Resource \"" + tag + "\" not found on " + node.name + ".");
     auto parsed = jsonObjectBody(req);
     if (auto* refused = std::get_if<Response>(&parsed)) return *refused;
@@ -135,7 +135,7 @@ Response reorder(Simulator& sim, Request& req) {
 Response patchProperty(Simulator& sim, Request& req) {
     auto& cluster = sim.cluster();
     auto& node = cluster.nodes[req.node];
-    auto tag = tagFromPath(req.params["tag"]);
+    const auto& tag = req.params["tag"];
     const auto& name = req.params["name"];
     auto* r = node.find(tag);
     if (!r) return errorResponse(404, "Resource \"" + tag + "\" not found on " + node.name + ".");
@@ -184,6 +184,8 @@ Response kitAction(Simulator& sim, Request& req) {
 
 }  // namespace
 
+// Routes with "{tag}" take the tag encoded (":" for "/"); those with "{tag*}" take it as the caller
+// wrote it, over as many path segments as its "/" make, with ":" kept.
 void registerResourceRoutes(Router& router, Simulator& sim) {
     router.add("POST", "/api/resource/restore", Access::Operator, [&sim](Request& r) { return operateMany(sim, r, "restore"); });
     router.add("POST", "/api/resource/remove", Access::Operator, [&sim](Request& r) { return operateMany(sim, r, "remove"); });
@@ -191,8 +193,8 @@ void registerResourceRoutes(Router& router, Simulator& sim) {
     router.add("POST", "/api/resource/{tag}/remove", Access::Operator, [&sim](Request& r) { return operateOne(sim, r, "remove"); });
     router.add("POST", "/api/resource/{tag}/unextend", Access::Admin, [&sim](Request& r) { return unextend(sim, r); });
     router.add("POST", "/api/resource-hierarchy/delete", Access::Admin, [&sim](Request& r) { return deleteHierarchies(sim, r); });
-    router.add("POST", "/api/resource/{tag}/reorder-priorities", Access::Admin, [&sim](Request& r) { return reorder(sim, r); });
-    router.add("PATCH", "/api/resource/{tag}/property/{name}", Access::Admin, [&sim](Request& r) { return patchProperty(sim, r); });
+    router.add("POST", "/api/resource/{tag*}/reorder-priorities", Access::Admin, [&sim](Request& r) { return reorder(sim, r); });
+    router.add("PATCH", "/api/resource/{tag*}/property/{name}", Access::Admin, [&sim](Request& r) { return patchProperty(sim, r); });
     router.add("POST", "/api/resource/{tag}/action/{action}", Access::Operator, [&sim](Request& r) { return kitAction(sim, r); });
     router.add("GET", "/api/resource/{tag}", Access::Guest, [&sim](Request& r) { return property(sim, r); });
     router.add("GET", "/api/resource-hierarchy", Access::Guest, [&sim](Request& r) { return hierarchies(sim, r); });

@@ -1,5 +1,8 @@
 #include "http/router.hpp"
 
+#include <algorithm>
+#include <optional>
+
 namespace qvsim {
 
 std::vector<std::string> splitPath(const std::string& path) {
@@ -18,24 +21,53 @@ void Router::add(std::string method, const std::string& pattern, Access access, 
     routes_.push_back({std::move(method), splitPath(pattern), access, std::move(handler)});
 }
 
+namespace {
+
+bool isParam(const std::string& segment) {
+    return segment.size() > 2 && segment.front() == '{' && segment.back() == '}';
+}
+
+bool isMultiParam(const std::string& segment) { return isParam(segment) && segment[segment.size() - 2] == '*'; }
+
+// The path parameters when `segments` fit the route's pattern.
+std::optional<std::map<std::string, std::string>> fit(const std::vector<std::string>& pattern,
+                                                       const std::vector<std::string>& segments) {
+    auto multi = std::find_if(pattern.begin(), pattern.end(), isMultiParam);
+    std::size_t spanned = 1;
+    if (multi == pattern.end()) {
+        if (pattern.size() != segments.size()) return std::nullopt;
+    } else {
+        if (segments.size() < pattern.size()) return std::nullopt;
+        spanned = segments.size() - pattern.size() + 1;
+    }
+    std::map<std::string, std::string> params;
+    std::size_t at = 0;
+    for (const auto& want : pattern) {
+        if (isMultiParam(want)) {
+            std::string joined;
+            for (std::size_t k = 0; k < spanned; ++k) joined += (k ? "/" : "") + percentDecode(segments[at + k]);
+            params[want.substr(1, want.size() - 3)] = joined;
+            at += spanned;
+            continue;
+        }
+        if (isParam(want)) params[want.substr(1, want.size() - 2)] = percentDecode(segments[at]);
+        else if (want != segments[at]) return std::nullopt;
+        ++at;
+    }
+    return params;
+}
+
+}  // namespace
+
 Router::Match Router::match(Request& request) const {
     auto segments = splitPath(request.path);
     bool pathKnown = false;
     for (const auto& route : routes_) {
-        if (route.segments.size() != segments.size()) continue;
-        std::map<std::string, std::string> params;
-        bool ok = true;
-        for (std::size_t i = 0; i < segments.size() && ok; ++i) {
-            const auto& want = route.segments[i];
-            if (want.size() > 2 && want.front() == '{' && want.back() == '}')
-                params[want.substr(1, want.size() - 2)] = percentDecode(segments[i]);
-            else
-                ok = want == segments[i];
-        }
-        if (!ok) continue;
+        auto params = fit(route.segments, segments);
+        if (!params) continue;
         pathKnown = true;
         if (route.method != request.method) continue;
-        request.params = std::move(params);
+        request.params = std::move(*params);
         return {&route, 200};
     }
     return {nullptr, pathKnown ? 405 : 404};

@@ -1,5 +1,8 @@
 // Route table: (method, path pattern) -> handler. Patterns are "/"-separated; a segment
 // "{name}" matches any one segment and hands it, percent-decoded, to the handler as params[name].
+// One segment per pattern may be "{name*}": it matches one or more segments (as many as the fixed
+// rest of the pattern leaves) and hands them, each percent-decoded, joined by "/". Plain resource
+// tags such as "nfs-/export/home" arrive this way.
 #pragma once
 
 #include "http/message.hpp"

@@ -131,6 +131,19 @@ std::optional<std::string> addDependency(Cluster& c, std::size_t node, const std
     if (contains(p->children, child)) return "\"" + child + "\" is already a child of \"" + parent + "\".";
     if (isAncestor(n, child, parent)) return "\"" + child + "\" is above \"" + parent + "\": the dependency would make a cycle.";
     std::string parentKey = p->key, childKey = ch->key;
+    // Checked on every server before anything changes: the parent could not come in service
+    // where its child is missing, nor stay in service over a child that is out of service.
+    for (const auto& m : c.nodes)
+        if (byKey(m, parentKey) && !byKey(m, childKey))
+            return "\"" + child + "\" belongs to a hierarchy of other servers: it is not on " + m.name + ", where \"" +
+                   parent + "\" is.";
+    for (const auto& m : c.nodes) {
+        const auto* pp = byKey(m, parentKey);
+        const auto* cc = byKey(m, childKey);
+        if (pp && cc && inService(pp->state) && !inService(cc->state))
+            return "\"" + pp->tag + "\" is in service on " + m.name + " but \"" + cc->tag +
+                   "\" is not: bring it in service there first.";
+    }
     for (std::size_t i = 0; i < c.nodes.size(); ++i) {
         auto& m = c.nodes[i];
         const auto* pp = byKey(m, parentKey);

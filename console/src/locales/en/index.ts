@@ -5,6 +5,7 @@ import general from './general';
 import genApp from './genApp';
 import kitCatalogue from './kitCatalogue';
 import loading from './loading';
+import lifecycle from './lifecycle';
 import operations from './operations';
 import server from './server';
 import tree from './tree';
@@ -13,7 +14,7 @@ import editProperties from './editProperties';
 
 const catalog: Record<string, string> = {
   ...general, ...server, ...operations, ...tree, ...extend, ...genApp, ...resourceProperties, ...editProperties,
-  ...createWizard, ...kitCatalogue, ...loading,
+  ...createWizard, ...kitCatalogue, ...loading, ...lifecycle,
 };
 
 export default catalog;

@@ -1,5 +1,6 @@
 // The dialogs the tree's menus open, each given the menu's server and tag, each drawn (and its
 // code fetched) from its first opening on.
+import { lazy, Suspense } from 'react';
 import { OnceOpened } from '../../core/shell/dialog/OnceOpened';
 import type { ReloadCallback } from '../../core/store/qv/refresh';
 import { CreateResourceDialog } from '../../operations/create';
@@ -7,6 +8,10 @@ import { ExtendResourceDialog } from '../../operations/extend';
 import { LazyEditPropertiesDialog } from '../../operations/properties/LazyDialogs';
 import { CreateCommPathDialog, DeleteCommPathDialog, EditServerPropertiesDialog, InOutServiceDialog, KitActionDialog } from './treeDialogParts';
 import type { TreeMenus } from './useTreeMenus';
+
+// Loaded on their first opening.
+const RemovalDialog = lazy(() => import('../../operations/unextend').then((m) => ({ default: m.RemovalDialog })));
+const DependencyDialog = lazy(() => import('../../operations/dependencies').then((m) => ({ default: m.DependencyDialog })));
 
 export interface TreeDialogsProps {
   menus: TreeMenus;
@@ -47,6 +52,26 @@ export function TreeDialogs({ menus, onReload }: TreeDialogsProps) {
       </OnceOpened>
       <OnceOpened open={dialogs.editProperties}>
         <LazyEditPropertiesDialog open={dialogs.editProperties} server={menu.server} resource={menu.tag} onCancel={cancelDialog} onReload={onReload} />
+      </OnceOpened>
+      <OnceOpened open={dialogs.unextendResource}>
+        <Suspense fallback={null}>
+          <RemovalDialog open={dialogs.unextendResource} actionType="Unextend" server={menu.server} tag={menu.tag} onCancel={cancelDialog} onReload={onReload} />
+        </Suspense>
+      </OnceOpened>
+      <OnceOpened open={dialogs.deleteResource}>
+        <Suspense fallback={null}>
+          <RemovalDialog open={dialogs.deleteResource} actionType="DeleteResource" server={menu.server} tag={menu.tag} onCancel={cancelDialog} onReload={onReload} />
+        </Suspense>
+      </OnceOpened>
+      <OnceOpened open={dialogs.createDependency}>
+        <Suspense fallback={null}>
+          <DependencyDialog open={dialogs.createDependency} mode="create" server={menu.server} tag={menu.tag} onCancel={cancelDialog} onReload={onReload} />
+        </Suspense>
+      </OnceOpened>
+      <OnceOpened open={dialogs.deleteDependency}>
+        <Suspense fallback={null}>
+          <DependencyDialog open={dialogs.deleteDependency} mode="delete" server={menu.server} tag={menu.tag} onCancel={cancelDialog} onReload={onReload} />
+        </Suspense>
       </OnceOpened>
       <OnceOpened open={kitAction.open}>
         <KitActionDialog open={kitAction.open} server={menu.server} tag={menu.tag} type={kitAction.type} onCancel={cancelDialog} onReload={onReload} />

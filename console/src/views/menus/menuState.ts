@@ -13,6 +13,7 @@ export const AVAILABLE_DIALOGS: ReadonlySet<DialogName> = new Set<DialogName>([
   'inService', 'outOfService', 'createResource', 'createCommPath', 'deleteCommPath', 'editServerProperties',
   'extendResource',
   'editProperties',
+  'unextendResource', 'deleteResource', 'createDependency', 'deleteDependency',
 ]);
 export type DialogFlags = Record<DialogName, boolean>;
 

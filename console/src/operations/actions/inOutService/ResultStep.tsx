@@ -7,9 +7,9 @@ import { Message } from '../../../core/i18n/Message';
 import { qvActionsProgressEventSelector } from '../../../core/store/qv/qvSelectors';
 import type { OperationStatus } from '../../../core/api/statusLine';
 import { ProgressBox } from '../ProgressBox';
-import type { InOutActionType } from './selection';
 
-export function ExecuteStep({ actionType }: { actionType: InOutActionType }) {
+/** `actionType` is the stem of the step's message keys (InService, Unextend, ...). */
+export function ExecuteStep({ actionType }: { actionType: string }) {
   return (
     <Box sx={{ display: 'flex', flexDirection: 'column', gap: 2 }}>
       <Typography><Message id={`${actionType}InProgressInfo`} /></Typography>
@@ -19,13 +19,15 @@ export function ExecuteStep({ actionType }: { actionType: InOutActionType }) {
 }
 
 export interface ResultStepProps {
-  actionType: InOutActionType;
+  actionType: string;
   status?: OperationStatus;
   server: string;
   selected: string[];
+  /** The node's refusal, shown under the failure text when the request itself was refused. */
+  detail?: string;
 }
 
-export function ResultStep({ actionType, status, server, selected }: ResultStepProps) {
+export function ResultStep({ actionType, status, server, selected, detail }: ResultStepProps) {
   const values = { server, resource: selected.join(', ') };
   const success = status === 'SUCCESS';
   return (
@@ -33,6 +35,7 @@ export function ResultStep({ actionType, status, server, selected }: ResultStepP
       <Alert severity={success ? 'success' : 'error'} id={success ? 'actionResultSuccess' : 'actionResultError'}>
         <AlertTitle><Message id={success ? 'Success' : 'Error'} elementId="actionResultTitle" /></AlertTitle>
         <Message id={`${actionType}${success ? 'SuccessInfo' : 'FailedInfo'}`} values={values} elementId="actionResultText" />
+        {!success && detail && <Typography id="actionResultDetail" variant="body2" sx={{ mt: 1, whiteSpace: 'pre-wrap' }}>{detail}</Typography>}
       </Alert>
       <ProgressBox selector={qvActionsProgressEventSelector} />
     </Box>

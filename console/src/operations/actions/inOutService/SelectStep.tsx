@@ -12,7 +12,8 @@ import { FormRow } from '../FormRow';
 import type { InOutActionType } from './selection';
 
 export interface SelectStepProps {
-  actionType: InOutActionType;
+  /** Stem of the step's message keys; Delete Resource shares this step. */
+  actionType: InOutActionType | 'DeleteResource';
   serverList: string[];
   server: string;
   offered: string[];

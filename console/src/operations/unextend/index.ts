@@ -1,0 +1,3 @@
+// Unextend and Delete Resource: the dialog and the rules of what each offers.
+export { RemovalDialog, type RemovalDialogProps } from './RemovalDialog';
+export * from './choices';
