@@ -60,7 +60,7 @@ async function pick(selectId: string, option: string) {
 }
 
 // Menus of MUI selects are slow to draw in jsdom on a loaded machine.
-describe('Create Dependency dialog', { timeout: 20000 }, () => {
+describe('Create Dependency dialog', { timeout: 60000 }, () => {
   it('links a valid child under the preset parent, waits for the reload, then offers another', async () => {
     const { fake, onReload, finishReload, store } = open({ server: 'n1', tag: 'web' });
     expect(byId('CreateDependency_1_DialogSELECTContent')).not.toBeNull();
@@ -112,7 +112,7 @@ describe('Create Dependency dialog', { timeout: 20000 }, () => {
   });
 });
 
-describe('Delete Dependency dialog', { timeout: 20000 }, () => {
+describe('Delete Dependency dialog', { timeout: 60000 }, () => {
   it('offers the existing links, warns, and deletes with both tags encoded', async () => {
     const { fake, finishReload } = open({ mode: 'delete', server: 'n1', tag: 'web' });
     expect(await options('dependencyParentSelect')).toEqual(['web']);

@@ -61,7 +61,7 @@ async function options(selectId: string) {
 }
 
 // Menus of MUI selects are slow to draw in jsdom on a loaded machine.
-describe('Unextend dialog', { timeout: 20000 }, () => {
+describe('Unextend dialog', { timeout: 60000 }, () => {
   it.each([
     ['a root', 'app'],
     ['a child', 'fs'],
@@ -129,7 +129,7 @@ describe('Unextend dialog', { timeout: 20000 }, () => {
   });
 });
 
-describe('Delete Resource dialog', { timeout: 20000 }, () => {
+describe('Delete Resource dialog', { timeout: 60000 }, () => {
   it('opened from a one-root hierarchy goes to Confirm with its root and deletes it', async () => {
     const { fake } = open({ actionType: 'DeleteResource', server: 'n1', tag: 'fs' });
     expect(byId('DeleteResource_2_DialogCONFIRMContent')).not.toBeNull();
