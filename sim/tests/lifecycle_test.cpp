@@ -192,6 +192,9 @@ TEST_F(LifecycleTest, PlainTagRoutesTakeTagsWithSlashes) {
     EXPECT_NE(text.find("Qvapi-Status-Code: 0"), std::string::npos) << text;
     EXPECT_EQ(call(0, "PATCH", "/api/resource/dir/ghost/property/switchback", t1, R"({"switchback":"AUTOMATIC"})").status,
               404);
+    // Found (this kit offers no choices for x), where a missing tag is 404.
+    EXPECT_EQ(call(0, "GET", "/api/resource/dir/with/slashes/property/x/choices", t1).status, 400);
+    EXPECT_EQ(call(0, "GET", "/api/resource/dir/ghost/property/x/choices", t1).status, 404);
 }
 
 }  // namespace

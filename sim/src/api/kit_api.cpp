@@ -62,7 +62,7 @@ std::optional<Response> unknownTag(Simulator& sim, const std::string& tag, std::
 }
 
 Response actionParameter(Simulator& sim, Request& req) {
-    auto tag = tagFromPath(req.params["tag"]);
+    const auto& tag = req.params["tag"];
     if (auto missing = unknownTag(sim, tag, req.node)) return *missing;
     // The actions written in code (the mirror's) take their targets among the servers holding it.
     if (!kits::actionSpec(sim.cluster(), req.node, tag, req.params["action"]) &&
@@ -77,7 +77,7 @@ Response actionParameter(Simulator& sim, Request& req) {
 }
 
 Response actionValidateAll(Simulator& sim, Request& req) {
-    auto tag = tagFromPath(req.params["tag"]);
+    const auto& tag = req.params["tag"];
     if (auto missing = unknownTag(sim, tag, req.node)) return *missing;
     auto parsed = jsonObjectBody(req);
     if (auto* refused = std::get_if<Response>(&parsed)) return *refused;
@@ -85,7 +85,7 @@ Response actionValidateAll(Simulator& sim, Request& req) {
 }
 
 Response propertyChoices(Simulator& sim, Request& req) {
-    auto tag = tagFromPath(req.params["tag"]);
+    const auto& tag = req.params["tag"];
     return answer(kits::propertyChoices(sim.cluster(), req.node, tag, req.params["name"], queryVars(req)));
 }
 
@@ -120,10 +120,11 @@ void registerKitRoutes(Router& router, Simulator& sim) {
     const std::string tmpl = "/api/resource-template/{app}/{type}/{mode}/parameter";
     router.add("GET", tmpl + "/{parameter}/{selector}", Access::Guest, [&sim](Request& r) { return templateParameter(sim, r); });
     router.add("POST", tmpl + "/validate-all", Access::Guest, [&sim](Request& r) { return templateValidateAll(sim, r); });
-    const std::string action = "/api/resource/{tag}/action/{action}/parameter";
+    // The tag as the caller wrote it (plain), over as many segments as its "/" make.
+    const std::string action = "/api/resource/{tag*}/action/{action}/parameter";
     router.add("GET", action + "/{parameter}/{selector}", Access::Guest, [&sim](Request& r) { return actionParameter(sim, r); });
     router.add("POST", action + "/validate-all", Access::Guest, [&sim](Request& r) { return actionValidateAll(sim, r); });
-    router.add("GET", "/api/resource/{tag}/property/{name}/choices", Access::Guest,
+    router.add("GET", "/api/resource/{tag*}/property/{name}/choices", Access::Guest,
                [&sim](Request& r) { return propertyChoices(sim, r); });
     router.add("POST", "/api/resource", Access::Admin, [&sim](Request& r) { return resourceOperation(sim, r); });
     router.add("POST", "/api/resource-hierarchy", Access::Admin, [&sim](Request& r) { return hierarchyOperation(sim, r); });
