@@ -126,18 +126,21 @@ test('Unextend removes a hierarchy from node2 only, with its output streamed', a
 test('Delete Resource removes a hierarchy while its output streams', async (t) => {
   await story(t, env.browser, {}, async (page) => {
     await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
-    await openFromMenu(page, cell('node1', 'ip-10.1.2.55'), 'DeleteResourceMenuItem');
+    // From a child: its hierarchy has one root, so the dialog opens on Confirm with that root.
+    await openFromMenu(page, cell('node1', 'fs-mysql'), 'DeleteResourceMenuItem');
     await page.locator('#DeleteResource_2_DialogCONFIRMContent').waitFor();
-    await expectText(page, '#actionConfirmResources', 'ip-10.1.2.55');
+    await expectText(page, '#actionConfirmResources', 'mysql-shop');
     await page.locator('#DeleteResource_ExecuteButton').click();
-    // The output grows while the node works.
-    await page.waitForFunction(() => document.querySelectorAll('#ContentEventMessage .progressLine').length >= 2, null, { timeout: 30000 });
-    const early = await page.locator('#ContentEventMessage .progressLine').count();
-    await page.waitForFunction((seen) => document.querySelectorAll('#ContentEventMessage .progressLine').length > seen, early, { timeout: 30000 });
-    await expectText(page, '#actionResultSuccess', 'ip-10.1.2.55 was deleted from node1.', 60000);
+    // Output shows while the node is still working (taking three resources out of service and
+    // deleting them on three servers).
+    await page.waitForFunction(() => document.querySelector('#DeleteResource_3_DialogEXECUTEContent')
+      && document.querySelectorAll('#ContentEventMessage .progressLine').length >= 2, null, { timeout: 30000 });
+    await expectText(page, '#actionResultSuccess', 'mysql-shop was deleted from node1.', 60000);
+    const output = await page.locator('#ContentEventMessage').innerText();
+    assert.match(output, /node3: delete "fs-mysql"/);
     await page.locator('#DeleteResource_CloseButton').click();
-    await page.locator('.treeRow[data-tag="ip-10.1.2.55"]').waitFor({ state: 'detached', timeout: 30000 });
-    assert.equal((await nodeCall('node1', 'GET', '/resource/ip-10.1.2.55')).status, 404);
+    await page.locator('.treeRow[data-tag="mysql-shop"]').waitFor({ state: 'detached', timeout: 30000 });
+    assert.equal((await nodeCall('node1', 'GET', '/resource/fs-mysql')).status, 404);
   });
 });
 

@@ -27,6 +27,27 @@ async function menuEntries(page, selector, menuId) {
 
 const enabledOf = (entries) => Object.keys(entries).filter((id) => entries[id]);
 
+/** Every row of the grid as "depth:tag", in order: the grid draws only the rows near its window, so
+ *  it is scrolled through, half a screen at a time, and the rows seen are joined. */
+async function allRows(page) {
+  const grid = page.locator('#resourceTree');
+  const seen = new Map();
+  const settled = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await grid.evaluate((element) => { element.scrollTop = 0; });
+  for (let atEnd = false; ;) {
+    await settled();
+    const drawn = await page.locator('.treeRow').evaluateAll((list) => list.map((r) => [`${r.dataset.row}|${r.dataset.depth}:${r.dataset.tag}`, `${r.dataset.depth}:${r.dataset.tag}`]));
+    for (const [key, text] of drawn) if (!seen.has(key)) seen.set(key, text);
+    if (atEnd) break;
+    atEnd = await grid.evaluate((element) => {
+      element.scrollTop += element.clientHeight / 2;
+      return element.scrollTop + element.clientHeight >= element.scrollHeight - 1;
+    });
+  }
+  await grid.evaluate((element) => { element.scrollTop = 0; });
+  return [...seen.values()];
+}
+
 test('an administrator sees every hierarchy with its states, priorities and the roll-up', async (t) => {
   await story(t, env.browser, {}, async (page) => {
     await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
@@ -38,8 +59,7 @@ test('an administrator sees every hierarchy with its states, priorities and the 
     }
     // Every hierarchy of the demo, children under their parents; fs-shared under both parents. The
     // first draw holds one screen of rows, the rest follow at once.
-    await page.waitForFunction(() => document.querySelectorAll('.treeRow').length >= 30);
-    const rows = await page.locator('.treeRow').evaluateAll((list) => list.map((r) => `${r.dataset.depth}:${r.dataset.tag}`));
+    const rows = await allRows(page);
     assert.equal(rows.length, 30);
     assert.deepEqual(rows.slice(0, 4), ['0:app-web', '1:fs-web', '2:datarep-web', '1:ip-10.1.2.50']);
     assert.equal(rows.filter((r) => r.endsWith(':fs-shared')).length, 2);
