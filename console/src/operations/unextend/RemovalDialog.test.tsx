@@ -157,10 +157,11 @@ describe('Delete Resource dialog', { timeout: 60000 }, () => {
     fireEvent.click(await screen.findByRole('option', { name: 'app' }));
     fireEvent.keyDown(document.activeElement as Element, { key: 'Escape' });
     fireEvent.click(byId('DeleteResource_ConfirmButton'));
-    expect(byId('actionConfirmResources').textContent).toBe('apprep-b');
+    // The selected tags keep the order they were picked in, as In/Out of Service does.
+    expect(byId('actionConfirmResources').textContent).toBe('rep-bapp');
     fireEvent.click(byId('DeleteResource_ExecuteButton'));
     await waitFor(() => expect(byId('actionResultSuccess')).not.toBeNull());
-    expect(fake.sent[0]).toMatchObject({ node: 'n2', body: { roots: ['app', 'rep-b'] } });
-    expect(screen.getByText('app, rep-b was deleted from n2.')).toBeTruthy();
+    expect(fake.sent[0]).toMatchObject({ node: 'n2', body: { roots: ['rep-b', 'app'] } });
+    expect(screen.getByText('rep-b, app was deleted from n2.')).toBeTruthy();
   });
 });
