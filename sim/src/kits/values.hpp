@@ -26,8 +26,8 @@ inline std::string asText(const json& value) { return asText(&value); }
 // or boolean gives that value itself.
 json expand(const std::string& text, const json& vars);
 
-// The spec with the first case whose "when" holds merged over it (members of the case replace
-// the spec's); "cases" itself removed. Other values are returned unchanged.
+// A value description with the first case whose "when" holds merged over it (members of the case
+// replace the description's); "cases" itself removed. Other values are returned unchanged.
 json withCase(const json& spec, const json& vars);
 
 // Evaluates a value template: texts expanded, cases chosen, records and lists walked. A record
