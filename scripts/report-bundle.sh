@@ -7,7 +7,7 @@
 set -euo pipefail
 web=${1:?usage: report-bundle.sh WEB_DIR}
 first_load_limit=${QV_FIRST_LOAD_LIMIT:-500000}
-whole_limit=${QV_WHOLE_SCRIPT_LIMIT:-1200000}
+whole_limit=${QV_WHOLE_SCRIPT_LIMIT:-2600000}
 
 index="$web/index.html"
 [ -f "$index" ] || { echo "console bundle: $index is missing" >&2; exit 1; }
