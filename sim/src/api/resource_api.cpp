@@ -132,6 +132,24 @@ Response reorder(Simulator& sim, Request& req) {
     return startStream(sim, std::move(std::get<Plan>(plan)));
 }
 
+// A property kept as a record with limits ({value, min, max, default}) takes a plain value as its
+// new "value" (a digit text as a number when the value was one); anything else is stored as sent.
+void storeProperty(json& stored, const json& sent) {
+    if (!stored.is_object() || !stored.contains("value") || sent.is_object() || sent.is_array()) {
+        stored = sent;
+        return;
+    }
+    auto& value = stored["value"];
+    if (value.is_number() && sent.is_string()) {
+        const auto& text = sent.get_ref<const std::string&>();
+        if (!text.empty() && text.size() < 18 && text.find_first_not_of("0123456789") == std::string::npos) {
+            value = std::stoll(text);
+            return;
+        }
+    }
+    value = sent;
+}
+
 Response patchProperty(Simulator& sim, Request& req) {
     auto& cluster = sim.cluster();
     auto& node = cluster.nodes[req.node];
@@ -152,7 +170,7 @@ Response patchProperty(Simulator& sim, Request& req) {
         for (auto& inst : cluster.nodes[i].resources) {
             if (inst.key != key) continue;
             if (name == "switchback") inst.switchback = value.get<std::string>();
-            else inst.kitProperties[name] = value;
+            else storeProperty(inst.kitProperties[name], value);
             cluster.appendLog(i, "INFO:property:" + inst.tag + ":109010:property " + name + " of \"" + inst.tag +
                                      "\" set by " + req.username);
         }

@@ -11,10 +11,17 @@ import server from './server';
 import tree from './tree';
 import resourceProperties from './resourceProperties';
 import editProperties from './editProperties';
+import db2 from './db2';
+import jp1ajs from './jp1ajs';
+import mq from './mq';
+import mysql from './mysql';
+import pgsql from './pgsql';
+import sapdb from './sapdb';
 
 const catalog: Record<string, string> = {
   ...general, ...server, ...operations, ...tree, ...extend, ...genApp, ...resourceProperties, ...editProperties,
   ...createWizard, ...kitCatalogue, ...loading, ...lifecycle,
+  ...pgsql, ...mysql, ...sapdb, ...db2, ...mq, ...jp1ajs,
 };
 
 export default catalog;
