@@ -48,6 +48,20 @@ async function allRows(page) {
   return [...seen.values()];
 }
 
+/** Scrolls the windowed grid from the top until the row of the tag is drawn. */
+async function scrollToRow(page, tag) {
+  const grid = page.locator('#resourceTree');
+  await grid.evaluate((element) => { element.scrollTop = 0; });
+  for (let atEnd = false; ;) {
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    if (await page.locator(row(tag)).count() > 0 || atEnd) return;
+    atEnd = await grid.evaluate((element) => {
+      element.scrollTop += element.clientHeight / 2;
+      return element.scrollTop + element.clientHeight >= element.scrollHeight - 1;
+    });
+  }
+}
+
 test('an administrator sees every hierarchy with its states, priorities and the roll-up', async (t) => {
   await story(t, env.browser, {}, async (page) => {
     await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
@@ -67,14 +81,17 @@ test('an administrator sees every hierarchy with its states, priorities and the 
     assert.ok(rows.includes('0:apache-www-dr'));
     for (const [tag, status] of [['app-web', 'normal'], ['oracle-ORCL', 'failed'], ['ip-10.1.2.60', 'warning'],
       ['nfs-/export/home', 'failed'], ['fs-logs', 'normal']]) {
+      await scrollToRow(page, tag);
       await page.locator(`${row(tag)}[data-status="${status}"]`).waitFor();
     }
     for (const [server, tag, state, priority] of [['node1', 'app-web', 'ISP', '1'], ['node3', 'app-web', 'OSU', '20'],
       ['node1', 'oracle-ORCL', 'OSF', '1'], ['node2', 'fs-logs', 'ISU', '1']]) {
+      await scrollToRow(page, tag);
       const target = page.locator(cell(server, tag));
       assert.equal(await target.getAttribute('data-state'), state);
       assert.equal(await target.locator('.cellPriority').textContent(), priority);
     }
+    await scrollToRow(page, 'oracle-ORCL');
     assert.equal(await page.locator(`.treeRow[data-tag="oracle-ORCL"] .resourceCell`).count(), 2);
     await expectText(page, '#rollupStatus', 'Status: Not Active');
 
