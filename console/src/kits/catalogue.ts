@@ -61,7 +61,7 @@ export const KIT_CATALOGUE: readonly KitCatalogueEntry[] = [
 ];
 
 // Every kit folder's entry module, imported on first use (a separate chunk per kit).
-const KIT_MODULES = import.meta.glob<KitModule>('./*/index.ts');
+const KIT_MODULES = import.meta.glob<KitModule>(['./*/index.ts', '!./shape/index.ts']);
 
 export const kitModuleLoader = (folder: string) => KIT_MODULES[`./${folder}/index.ts`];
 

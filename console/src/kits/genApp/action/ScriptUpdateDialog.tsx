@@ -18,7 +18,7 @@ import { OperationDialog, type OperationStep } from '../../../operations/actions
 import { ProgressBox } from '../../../operations/actions/ProgressBox';
 import { useResetAfterClose } from '../../../operations/actions/useResetAfterClose';
 import type { KitActionProps } from '../../../views/menus/kitActions';
-import { FieldRow, SummaryLine } from '../FieldRow';
+import { FieldRow, SummaryLine } from '../../shape/FieldRow';
 import type { ScriptType } from '../genAppRules';
 import { ScriptInfoBoxes } from './ScriptInfoBoxes';
 import { scriptUpdateNextEnabled } from './scriptUpdateRules';

@@ -8,7 +8,7 @@ import { isQVSOLO } from '../../../core/store/qv/qvSelectors';
 import { createFormServerSelector, createFormValueSelector } from '../../../operations/kitform/accessors';
 import { CreateStepButtons } from '../../../operations/kitform/CreateStepButtons';
 import { createResource } from '../../../operations/kitform/createFormSlice';
-import { SummaryLine } from '../FieldRow';
+import { SummaryLine } from '../../shape/FieldRow';
 import { GEN_APP_ID, GEN_APP_NAME, createRequestFields } from '../genAppRules';
 
 const text = (value: unknown) => (typeof value === 'string' ? value : '');

@@ -16,7 +16,7 @@ import { applicationInfoError } from '../../../operations/kitform/fieldRules';
 import { SwitchbackSelector } from '../../../operations/kitform/SwitchbackSelector';
 import { getTemplateDefault } from '../../../operations/kitform/templateCalls';
 import type { SetUpForm } from '../../../operations/kitform/types';
-import { FieldRow } from '../FieldRow';
+import { FieldRow } from '../../shape/FieldRow';
 import {
   GEN_APP_ID, GEN_APP_NAME, RESTORE_AFTER_CREATE_CHOICES, optionsStepValid, optionsValidationParameters,
 } from '../genAppRules';

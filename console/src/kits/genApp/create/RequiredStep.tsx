@@ -16,7 +16,7 @@ import { isScriptPath } from '../../../operations/kitform/fieldRules';
 import { getTemplateDefault } from '../../../operations/kitform/templateCalls';
 import { useCommittedText } from '../../../operations/kitform/useCommittedText';
 import { useDependentFieldUpdater } from '../../../operations/kitform/useDependentFieldUpdater';
-import { FieldRow } from '../FieldRow';
+import { FieldRow } from '../../shape/FieldRow';
 import { FOLLOWERS, GEN_APP_ID, pathFieldError, requiredStepValid, requiredValidationParameters, type ScriptType } from '../genAppRules';
 import { validateCreateStep } from './validateStep';
 

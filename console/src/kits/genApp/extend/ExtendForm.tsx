@@ -3,7 +3,7 @@ import Box from '@mui/material/Box';
 import TextField from '@mui/material/TextField';
 import { useExtendKitEntry, useExtendKitEntryActions } from '../../../operations/extend/kitEntryAccessors';
 import { useMessageSourceText } from '../../../operations/kitform/MessageSourceText';
-import { FieldRow, SummaryLine } from '../FieldRow';
+import { FieldRow, SummaryLine } from '../../shape/FieldRow';
 import { GEN_APP_NAME, extendEntryErrors } from '../genAppRules';
 
 const text = (value: unknown) => (typeof value === 'string' ? value : '');

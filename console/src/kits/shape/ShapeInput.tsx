@@ -1,0 +1,100 @@
+// One input of a kit form by its kind: text, password, list, multi-list or toggle buttons. It only
+// draws; the create, extend and edit forms hold the values.
+import MenuItem from '@mui/material/MenuItem';
+import TextField from '@mui/material/TextField';
+import ToggleButton from '@mui/material/ToggleButton';
+import ToggleButtonGroup from '@mui/material/ToggleButtonGroup';
+import FormHelperText from '@mui/material/FormHelperText';
+import type { FocusEvent, KeyboardEvent } from 'react';
+import { useMessageText } from '../../core/i18n/useMessageText';
+import { list, text } from './shapeRules';
+import type { ShapeField } from './types';
+
+export interface ShapeInputProps {
+  field: ShapeField;
+  id: string;
+  value: unknown;
+  choices?: readonly unknown[];
+  disabled?: boolean;
+  /** Still loading its choices: an empty list is not yet "empty". */
+  loading?: boolean;
+  /** A message shown under the input in the error colour. */
+  error?: string;
+  onChange: (value: unknown) => void;
+  onBlur?: (event?: FocusEvent) => void;
+  onKeyDown?: (event: KeyboardEvent) => void;
+}
+
+export function ShapeInput({ field, id, value, choices, disabled = false, loading = false, error, onChange, onBlur, onKeyDown }: ShapeInputProps) {
+  const msg = useMessageText();
+  const offered = (choices ?? (Array.isArray(field.choices) ? field.choices : [])).map(text);
+  const choiceText = (choice: string) => (field.choiceLabel ? msg(field.choiceLabel(choice)) : choice);
+  const emptyNote = field.emptyKey && !loading && choices !== undefined && offered.length === 0 ? msg(field.emptyKey) : undefined;
+  const helperText = error ?? emptyNote;
+  const labelledBy = `${id}Label`;
+
+  if (field.kind === 'toggle') {
+    return (
+      <>
+        <ToggleButtonGroup
+          id={id}
+          exclusive
+          size="small"
+          value={text(value)}
+          disabled={disabled || field.readOnly}
+          aria-labelledby={labelledBy}
+          onChange={(_event, next: string | null) => {
+            if (next !== null) onChange(next);
+          }}
+        >
+          {offered.map((choice) => <ToggleButton key={choice} value={choice}>{choiceText(choice)}</ToggleButton>)}
+        </ToggleButtonGroup>
+        {helperText && <FormHelperText error={Boolean(error)}>{helperText}</FormHelperText>}
+      </>
+    );
+  }
+
+  if (field.kind === 'list' || field.kind === 'multi') {
+    const multiple = field.kind === 'multi';
+    return (
+      <TextField
+        id={id}
+        select
+        fullWidth
+        size="small"
+        value={multiple ? list(value) : text(value)}
+        disabled={disabled || field.readOnly}
+        error={Boolean(error)}
+        helperText={helperText}
+        onChange={(event) => onChange(event.target.value)}
+        slotProps={{
+          select: {
+            multiple,
+            inputProps: { 'aria-labelledby': labelledBy },
+            renderValue: multiple ? (selected) => list(selected).map(choiceText).join(', ') : undefined,
+          },
+        }}
+      >
+        {offered.map((choice) => <MenuItem key={choice} value={choice}>{choiceText(choice)}</MenuItem>)}
+      </TextField>
+    );
+  }
+
+  return (
+    <TextField
+      id={id}
+      fullWidth
+      size="small"
+      type={field.kind === 'password' ? 'password' : field.inputType ?? 'text'}
+      autoComplete={field.kind === 'password' ? 'new-password' : 'off'}
+      value={text(value)}
+      disabled={disabled}
+      error={Boolean(error)}
+      helperText={helperText}
+      onChange={(event) => onChange(event.target.value)}
+      onBlur={onBlur}
+      onKeyDown={onKeyDown}
+      slotProps={{ input: { readOnly: field.readOnly } }}
+    />
+  );
+}

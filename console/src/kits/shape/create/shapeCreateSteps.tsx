@@ -1,0 +1,254 @@
+// The create steps of a kit told as data: required settings, additional settings (the kit's
+// options, the tag and the switchback type) and the confirm summary with Execute.
+import Box from '@mui/material/Box';
+import TextField from '@mui/material/TextField';
+import Typography from '@mui/material/Typography';
+import { useCallback, useState } from 'react';
+import { Message } from '../../../core/i18n/Message';
+import { useMessageText } from '../../../core/i18n/useMessageText';
+import { clearError } from '../../../core/notifications/notificationsSlice';
+import type { AppDispatch } from '../../../core/store/appThunk';
+import { useAppDispatch, useAppSelector, useAppStore } from '../../../core/store/hooks';
+import { isQVSOLO } from '../../../core/store/qv/qvSelectors';
+import {
+  createFormChangedSelector, createFormLoadingSelector, createFormServerSelector, createFormValueSelector,
+  createValidatingSelector, createValidationResultSelector,
+} from '../../../operations/kitform/accessors';
+import { CreateStepButtons } from '../../../operations/kitform/CreateStepButtons';
+import { createResource, updateFormValueAndChoices, validCreateResource } from '../../../operations/kitform/createFormSlice';
+import { SwitchbackSelector } from '../../../operations/kitform/SwitchbackSelector';
+import { getTemplateDefault, validateTemplate } from '../../../operations/kitform/templateCalls';
+import { isValidAnswer, type KitCreateComponents, type SetUpForm } from '../../../operations/kitform/types';
+import { useDependentFieldUpdater } from '../../../operations/kitform/useDependentFieldUpdater';
+import { FieldRow, SummaryLine } from '../FieldRow';
+import { loadFields } from '../fieldLoading';
+import {
+  createFields, createRequestFields, dependentsOf, fieldShown, fieldsComplete, list, optionsParameters, refusalOf,
+  requiredParameters, text,
+} from '../shapeRules';
+import type { FormValues, KitShape, ShapeField } from '../types';
+import { CreateFieldRow } from './CreateFieldRow';
+import { summaryValue } from '../summaryValue';
+
+async function validateStep(dispatch: AppDispatch, shape: KitShape, server: string, parameters: Record<string, unknown>): Promise<boolean> {
+  dispatch(clearError());
+  const result = await dispatch(validCreateResource({
+    server,
+    application: shape.id.arkApp,
+    resource: shape.id.arkType,
+    validAPIRequestFunc: async () => {
+      const answer = await validateTemplate('create', shape.id, server, { server, ...parameters });
+      return { ...answer, isValid: isValidAnswer(answer.is_valid), message: answer.message ?? '' };
+    },
+  }));
+  return validCreateResource.fulfilled.match(result) && result.payload.isValid;
+}
+
+/** Reloads, after a field's committed change, the fields of the step that depend on it. */
+function useDependentReloads(shape: KitShape, fields: readonly ShapeField[]) {
+  const store = useAppStore();
+  const server = useAppSelector(createFormServerSelector);
+  const update = useDependentFieldUpdater();
+  const [busy, setBusy] = useState<Record<string, number>>({});
+  const count = (names: string[], step: number) =>
+    setBusy((counts) => ({ ...counts, ...Object.fromEntries(names.map((name) => [name, Math.max(0, (counts[name] ?? 0) + step)])) }));
+
+  const onCommitted = useCallback((changed: ShapeField) => {
+    const dependents = dependentsOf(fields, changed.name);
+    if (dependents.length === 0) return;
+    const names = dependents.map((field) => field.name);
+    count(names, 1);
+    const handle = update(async (signal) => {
+      const known = createFormValueSelector(store.getState()) as FormValues;
+      const loaded = await loadFields(dependents, known, { mode: 'create', arkId: shape.id, server, signal });
+      if (loaded.error !== undefined) throw loaded.error;
+      return { formValue: loaded.formValue, choices: loaded.choices };
+    }, `${shape.domId}:${changed.name}`);
+    void handle.done.then(() => count(names, -1));
+  }, [fields, server, shape, store, update]);
+
+  return { busy, onCommitted };
+}
+
+function FieldRows({ shape, fields }: { shape: KitShape; fields: readonly ShapeField[] }) {
+  const form = useAppSelector(createFormValueSelector);
+  const { busy, onCommitted } = useDependentReloads(shape, fields);
+  return (
+    <>
+      {fields.filter((field) => fieldShown(field, form)).map((field) => (
+        <CreateFieldRow key={field.name} field={field} domId={shape.domId} busy={(busy[field.name] ?? 0) > 0} onCommitted={onCommitted} />
+      ))}
+    </>
+  );
+}
+
+/** Next stays off while a field is incomplete, uncommitted, loading or refused by the node. */
+function useStepReady(fields: readonly ShapeField[], extra: (form: FormValues) => boolean = () => true) {
+  const form = useAppSelector(createFormValueSelector);
+  const changed = useAppSelector(createFormChangedSelector);
+  const refused = useAppSelector(createValidationResultSelector).parameters;
+  const noRefusal = fields.every((field) => !fieldShown(field, form) || refusalOf(field, form, refused) === undefined);
+  return () => fieldsComplete(fields, form) && extra(form) && !changed && noRefusal;
+}
+
+function requiredStep(shape: KitShape): KitCreateComponents['required'] {
+  const fields = shape.create.required;
+  const setUpForm: SetUpForm = async ({ formValue, server }) => {
+    const loaded = await loadFields(fields, formValue, { mode: 'create', arkId: shape.id, server, keepFilled: true });
+    return {
+      formValue: { switchback: 'INTELLIGENT', tag: '', ...formValue, ...loaded.formValue, arkId: shape.id },
+      choices: loaded.choices,
+      error: loaded.error,
+    };
+  };
+
+  function RequiredStep() {
+    return (
+      <Box id={`${shape.domId}RequiredStep`}>
+        <Typography sx={{ fontWeight: 'bold' }}><Message id={shape.create.heading} /></Typography>
+        {shape.create.subHeading && <Typography sx={{ mb: 1 }}><Message id={shape.create.subHeading} /></Typography>}
+        <FieldRows shape={shape} fields={fields} />
+      </Box>
+    );
+  }
+
+  function RequiredActions() {
+    const dispatch = useAppDispatch();
+    const form = useAppSelector(createFormValueSelector);
+    const server = useAppSelector(createFormServerSelector);
+    const ready = useStepReady(fields);
+    return <CreateStepButtons validNext={ready} preNextValidation={() => validateStep(dispatch, shape, server, requiredParameters(shape, form))} />;
+  }
+
+  return { component: RequiredStep, setUpForm, actions: RequiredActions };
+}
+
+function optionsStep(shape: KitShape): KitCreateComponents['options'] {
+  const before = shape.create.optionsBeforeTag ?? [];
+  const after = shape.create.options ?? [];
+  const optionFields = [...before, ...after];
+
+  const setUpForm: SetUpForm = async ({ formValue, server }) => {
+    const loaded = await loadFields(optionFields, formValue, { mode: 'create', arkId: shape.id, server, keepFilled: true });
+    const next: FormValues = { ...formValue, ...loaded.formValue, switchback: text(formValue.switchback) || 'INTELLIGENT' };
+    try {
+      const query = shape.create.tagQuery
+        ? Object.fromEntries(shape.create.tagQuery.map((name) => [name, Array.isArray(next[name]) ? list(next[name]) : text(next[name])]))
+        : undefined;
+      next.tag = text(await getTemplateDefault('create', shape.id, 'tag', server, query));
+      return { formValue: next, choices: loaded.choices, error: loaded.error };
+    } catch (error) {
+      return { formValue: { ...next, tag: text(formValue.tag) }, choices: loaded.choices, error: loaded.error ?? error };
+    }
+  };
+
+  function TagRow() {
+    const dispatch = useAppDispatch();
+    const form = useAppSelector(createFormValueSelector);
+    const loading = useAppSelector(createFormLoadingSelector);
+    const validating = useAppSelector(createValidatingSelector);
+    const refused = useAppSelector(createValidationResultSelector).parameters;
+    const id = `${shape.domId}_tag`;
+    const tagField: ShapeField = { name: 'tag', kind: 'text', label: 'ResourceTag' };
+    return (
+      <FieldRow labelKey="ResourceTag" labelValues={{ resource: shape.name }} tipKey={shape.create.tagTip} id={id}>
+        <TextField
+          id={id}
+          fullWidth
+          size="small"
+          value={text(form.tag)}
+          disabled={loading || validating}
+          error={refusalOf(tagField, form, refused) !== undefined}
+          helperText={refusalOf(tagField, form, refused)}
+          onChange={(event) => dispatch(updateFormValueAndChoices({ formValue: { tag: event.target.value.trim() } }))}
+        />
+      </FieldRow>
+    );
+  }
+
+  function OptionsStep() {
+    const dispatch = useAppDispatch();
+    const form = useAppSelector(createFormValueSelector);
+    const loading = useAppSelector(createFormLoadingSelector);
+    const validating = useAppSelector(createValidatingSelector);
+    const solo = useAppSelector(isQVSOLO);
+    return (
+      <Box id={`${shape.domId}OptionsStep`}>
+        <FieldRows shape={shape} fields={before} />
+        <TagRow />
+        <FieldRows shape={shape} fields={after} />
+        {(!solo || shape.create.switchbackOnSolo) && (
+          <SwitchbackSelector
+            value={text(form.switchback)}
+            disabled={loading || validating}
+            onChange={(switchback) => dispatch(updateFormValueAndChoices({ formValue: { switchback } }))}
+          />
+        )}
+      </Box>
+    );
+  }
+
+  function OptionsActions() {
+    const dispatch = useAppDispatch();
+    const form = useAppSelector(createFormValueSelector);
+    const server = useAppSelector(createFormServerSelector);
+    const refused = useAppSelector(createValidationResultSelector).parameters;
+    const tagClear = refusalOf({ name: 'tag', kind: 'text', label: '' }, form, refused) === undefined;
+    const ready = useStepReady(optionFields, (values) => text(values.tag) !== '' && text(values.switchback) !== '' && tagClear);
+    return <CreateStepButtons validNext={ready} preNextValidation={() => validateStep(dispatch, shape, server, optionsParameters(shape, form))} />;
+  }
+
+  return { component: OptionsStep, setUpForm, actions: OptionsActions };
+}
+
+
+function confirmStep(shape: KitShape): KitCreateComponents['confirm'] {
+  const fields = createFields(shape);
+
+  function ConfirmStep() {
+    const form = useAppSelector(createFormValueSelector);
+    const server = useAppSelector(createFormServerSelector);
+    const solo = useAppSelector(isQVSOLO);
+    const msg = useMessageText();
+    const id = (name: string) => `${shape.domId}Confirm_${name}`;
+    return (
+      <Box id={`${shape.domId}ConfirmStep`}>
+        <Typography sx={{ mb: 1 }}><Message id={shape.create.confirmHeading} /></Typography>
+        <SummaryLine labelKey="Server" id={id('server')} value={server} />
+        <SummaryLine labelKey="RecoveryKit" id={id('kit')} value={shape.name} />
+        {fields.filter((field) => fieldShown(field, form)).map((field) => (
+          <SummaryLine
+            key={field.name}
+            labelKey={field.label}
+            labelValues={field.labelValues}
+            id={id(field.name)}
+            value={summaryValue(field, form[field.name], msg)}
+            optional={field.optional}
+          />
+        ))}
+        <SummaryLine labelKey="ResourceTag" labelValues={{ resource: shape.name }} id={id('tag')} value={text(form.tag)} />
+        {(!solo || shape.create.switchbackOnSolo) && <SummaryLine labelKey="SwitchBackType" id={id('switchback')} value={text(form.switchback)} />}
+      </Box>
+    );
+  }
+
+  function ConfirmActions() {
+    const dispatch = useAppDispatch();
+    const form = useAppSelector(createFormValueSelector);
+    const server = useAppSelector(createFormServerSelector);
+    return (
+      <CreateStepButtons
+        validNext={() => false}
+        onClickExecute={() => void dispatch(createResource({
+          server, application: shape.id.arkApp, resource: shape.id.arkType, createAPIRequestFunc: () => createRequestFields(shape, form),
+        }))}
+      />
+    );
+  }
+
+  return { component: ConfirmStep, actions: ConfirmActions };
+}
+
+export function shapeCreateComponents(shape: KitShape): KitCreateComponents {
+  return { required: requiredStep(shape), options: optionsStep(shape), confirm: confirmStep(shape) };
+}

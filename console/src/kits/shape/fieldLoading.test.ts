@@ -1,0 +1,53 @@
+import { installFakeNodes } from '../../test/fakeNodes';
+import { loadFields } from './fieldLoading';
+import type { ShapeField } from './types';
+
+const CREATE = '/resource-template/database/pgsql/create/parameter';
+const arkId = { arkApp: 'database', arkType: 'pgsql' };
+let restore: () => void = () => undefined;
+afterEach(() => restore());
+
+describe('loading kit fields from the node', () => {
+  it('loads in field order with the values known so far, keeps the first failure and goes on', async () => {
+    const fake = installFakeNodes(({ path }) => {
+      if (path === `${CREATE}/exe_dir/default?`) return { data: { default: '/usr/bin' } };
+      if (path === `${CREATE}/data_dir/choices?exe_dir=/usr/bin`) return { data: { choices: ['/var/a', '/var/b'] } };
+      if (path.startsWith(`${CREATE}/port/default`)) return { status: 500, data: { message: 'no port' } };
+      if (path === `${CREATE}/ip_resource/choices`) return { data: { choices: ['ip-1'] } };
+      return undefined;
+    });
+    restore = fake.restore;
+    const fields: ShapeField[] = [
+      { name: 'exe_dir', kind: 'text', label: 'x', initial: 'template', query: [] },
+      { name: 'data_dir', kind: 'list', label: 'x', choices: 'template', query: ['exe_dir'] },
+      { name: 'port', kind: 'text', label: 'x', initial: 'template' },
+      { name: 'ip_resource', kind: 'list', label: 'x', choices: 'template', none: 'None' },
+      { name: 'mode', kind: 'toggle', label: 'x', choices: ['On', 'Off'], initial: 'Off' },
+    ];
+    const loaded = await loadFields(fields, { data_dir: '/var/b' }, { mode: 'create', arkId, server: 'n1' });
+    expect(loaded.formValue).toEqual({ exe_dir: '/usr/bin', data_dir: '/var/b', port: '', ip_resource: 'None', mode: 'Off' });
+    expect(loaded.choices).toEqual({ data_dir: ['/var/a', '/var/b'], ip_resource: ['None', 'ip-1'], mode: ['On', 'Off'] });
+    expect((loaded.error as Error | undefined)?.message).toBeDefined();
+  });
+
+  it('keeps filled values when coming back to a step', async () => {
+    const fake = installFakeNodes(() => ({ data: { default: '/node/default' } }));
+    restore = fake.restore;
+    const fields: ShapeField[] = [{ name: 'exe_dir', kind: 'text', label: 'x', initial: 'template' }];
+    const loaded = await loadFields(fields, { exe_dir: '/mine' }, { mode: 'create', arkId, server: 'n1', keepFilled: true });
+    expect(loaded.formValue).toEqual({ exe_dir: '/mine' });
+    expect(fake.sent).toHaveLength(0);
+  });
+});
+
+describe('a failed load', () => {
+  it('keeps the value the field had', async () => {
+    const fake = installFakeNodes(() => ({ status: 500, data: { message: 'down' } }));
+    restore = fake.restore;
+    const fields: ShapeField[] = [{ name: 'sid', kind: 'list', label: 'x', choices: 'template' }];
+    const loaded = await loadFields(fields, { sid: 'ORCL' }, { mode: 'create', arkId, server: 'n1' });
+    expect(loaded.formValue).toEqual({ sid: 'ORCL' });
+    expect(loaded.choices).toEqual({ sid: [] });
+    expect(loaded.error).toBeDefined();
+  });
+});

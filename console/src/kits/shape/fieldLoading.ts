@@ -1,0 +1,70 @@
+// Loads fields from the node: each field's choices and default in field order, each with the
+// query of the values known so far, so a field sees the values of the fields it depends on.
+import { getTemplateChoices, getTemplateDefault } from '../../operations/kitform/templateCalls';
+import type { ArkId, Choices, TemplateMode } from '../../operations/kitform/types';
+import { fieldQuery, list, preselect, text, withNone } from './shapeRules';
+import type { FormValues, ShapeField } from './types';
+
+export interface LoadedFields {
+  formValue: FormValues;
+  choices: Choices;
+  /** The first failed call; the fields after it are still loaded. */
+  error?: unknown;
+}
+
+export interface LoadOptions {
+  mode: TemplateMode;
+  arkId: ArkId;
+  server: string;
+  /** Values sent with every query (the extend wizard's template server and tag). */
+  baseQuery?: Record<string, string>;
+  /** Keep a filled value rather than the node's default (coming back to a step). */
+  keepFilled?: boolean;
+  signal?: AbortSignal;
+}
+
+function initialValue(field: ShapeField): unknown {
+  if (field.initial === undefined || field.initial === 'template') return field.kind === 'multi' ? [] : '';
+  return field.initial;
+}
+
+const isFilled = (value: unknown) => (Array.isArray(value) ? value.length > 0 : text(value) !== '');
+
+/** Loads the given fields over the known values; returns only what it set. */
+export async function loadFields(fields: readonly ShapeField[], known: FormValues, options: LoadOptions): Promise<LoadedFields> {
+  const { mode, arkId, server, baseQuery, keepFilled = false, signal } = options;
+  const values: FormValues = { ...known };
+  const formValue: FormValues = {};
+  const choices: Choices = {};
+  let error: unknown;
+  const query = (field: ShapeField) => {
+    const own = fieldQuery(field, values);
+    return baseQuery || own ? { ...baseQuery, ...own } : undefined;
+  };
+
+  for (const field of fields) {
+    let value = keepFilled && isFilled(values[field.name]) ? values[field.name] : initialValue(field);
+    try {
+      if (field.initial === 'template' && !(keepFilled && isFilled(values[field.name]))) {
+        const loaded = await getTemplateDefault(mode, arkId, field.name, server, query(field), signal);
+        value = field.kind === 'multi' ? list(loaded) : text(loaded);
+      }
+      if (field.choices !== undefined) {
+        const offered = field.choices === 'template'
+          ? withNone(field, await getTemplateChoices(mode, arkId, field.name, server, query(field), signal))
+          : [...field.choices];
+        choices[field.name] = offered;
+        if (field.kind !== 'text') value = preselect(field, isFilled(value) ? value : values[field.name], offered);
+      }
+    } catch (failure) {
+      if (signal?.aborted) throw failure;
+      error ??= failure;
+      // What was there stays; only the list that could not load is emptied.
+      value = values[field.name] ?? value;
+      if (field.choices === 'template') choices[field.name] = [];
+    }
+    values[field.name] = value;
+    formValue[field.name] = value;
+  }
+  return { formValue, choices, error };
+}

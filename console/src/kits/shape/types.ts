@@ -1,0 +1,132 @@
+// A kit told as data: the fields of its create steps, extend form, properties panel and edit form.
+// ShapeKitDescriptor turns such a record into the descriptor's components; a kit subclasses the
+// descriptor for whatever is its own.
+import type { ReactNode } from 'react';
+import type { ArkId, MessageSource } from '../../operations/kitform/types';
+import type { ChoiceListName } from '../../operations/properties/editPropertiesSlice';
+
+/**
+ * text: one line of text; password: hidden text, never echoed; list: one of the choices;
+ * multi: several of the choices (a list of texts); toggle: one of a few fixed choices as buttons.
+ */
+export type FieldKind = 'text' | 'password' | 'list' | 'multi' | 'toggle';
+
+export type FormValues = Record<string, unknown>;
+
+export interface ShapeField {
+  /** The form-value name, also the parameter name of the node's template calls. */
+  name: string;
+  kind: FieldKind;
+  /** Message key of the label (and its values, e.g. `{ resource }`). */
+  label: string;
+  labelValues?: Record<string, string>;
+  /** Message key of the help text behind the information mark. */
+  tip?: string;
+  /**
+   * Where the first value comes from: "template" asks the node's default; a text or list is fixed.
+   * Lists without an initial value preselect their first choice.
+   */
+  initial?: 'template' | string | string[];
+  /** "template" loads the node's choices; a list is fixed. */
+  choices?: 'template' | readonly string[];
+  /** Form fields sent as the query of this field's default and choices calls; a change of one reloads this field. */
+  query?: readonly string[];
+  /** A choice placed first in a loaded list that stands for "none" (e.g. "None"). */
+  none?: string;
+  /** Message key shown under a list that loaded empty. */
+  emptyKey?: string;
+  /** May stay empty; an empty optional field is left out of validation and of the request. */
+  optional?: boolean;
+  /** Free text that others depend on: committed on Enter or loss of focus, not on every key. */
+  commits?: boolean;
+  /** The kit's own input rule for a filled value: a message when broken. */
+  rule?: (value: string, form: FormValues) => MessageSource | undefined;
+  /** Shown (and sent) only when this holds. */
+  shownWhen?: (form: FormValues) => boolean;
+  /** The request name where it differs from `name`. */
+  sendAs?: string;
+  /** Shown but not editable. */
+  readOnly?: boolean;
+  /** Message key for a choice's text; without it the choice shows as it is. */
+  choiceLabel?: (choice: string) => string;
+  /** Input type of a text field ("number" for counts and time-outs). */
+  inputType?: 'text' | 'number';
+}
+
+export interface ShapeCreate {
+  /** Heading of the required step (and an optional second line). */
+  heading: string;
+  subHeading?: string;
+  /** Heading of the confirm step. */
+  confirmHeading: string;
+  required: ShapeField[];
+  /** Additional fields shown before the tag (`before`) or after it (`after`, the default). */
+  options?: ShapeField[];
+  optionsBeforeTag?: ShapeField[];
+  /** Fields sent as the query of the tag default (the kit's identifying fields). */
+  tagQuery?: readonly string[];
+  /** Help text of the tag field. */
+  tagTip?: string;
+  /** Show the switchback row on the single-server edition too. */
+  switchbackOnSolo?: boolean;
+}
+
+export interface ShapeExtend {
+  /** The kit's own fields (the target tag comes first and is always there). */
+  fields?: ShapeField[];
+  /** Kit fields of the template resource sent with the tag default's query. */
+  tagQuery?: readonly string[];
+  /** The target tag is shown but not editable. */
+  tagReadOnly?: boolean;
+  /** Validate even while the target tag is empty. */
+  alwaysValidate?: boolean;
+  /** Fields whose equal values across the hierarchy's resources are cross errors. */
+  unique?: readonly string[];
+  /** Help text of the tag field. */
+  tagTip?: string;
+}
+
+export interface PanelRowProps {
+  properties: Record<string, unknown>;
+  tag: string;
+}
+
+export interface ShapePanelRow {
+  /** Message key of the label and of its information tip. */
+  label: string;
+  tip?: string;
+  /** Dotted path into the kit properties record, or a function of the record. */
+  value: string | ((props: PanelRowProps) => ReactNode);
+  /** Shown only when this holds. */
+  shownWhen?: (properties: Record<string, unknown>) => boolean;
+}
+
+export interface ShapePanel {
+  header: string;
+  rows: ShapePanelRow[];
+}
+
+export interface ShapeEditField extends ShapeField {
+  /** Dotted path of the current value in the kit properties record (default: the name). */
+  property?: string;
+  /** The edit store's property-choice list that offers this field's choices. */
+  editChoices?: ChoiceListName;
+}
+
+export interface ShapeEdit {
+  fields: ShapeEditField[];
+  /** Show the switchback row (on every edition but the single-server one). Default true. */
+  switchback?: boolean;
+}
+
+export interface KitShape {
+  id: ArkId;
+  /** The display name the forms show in "{resource} Resource Tag". */
+  name: string;
+  /** Stem of the element ids of the kit's inputs (e.g. "ip" gives "ip_netmask"). */
+  domId: string;
+  create: ShapeCreate;
+  extend?: ShapeExtend;
+  panel?: ShapePanel;
+  edit?: ShapeEdit;
+}
