@@ -211,7 +211,7 @@ TEST_F(KitApiTest, CreateOutcomes) {
         {"validated and refused", {{"tag", "a3"}, {"restore", "relative"}}, {{"validate_parameters", true}}, 400, "", "admin"},
         {"validated and fine", {{"tag", "a4"}}, {{"validate_parameters", true}}, 200, "ISP", "admin"},
         {"no tag", {{"tag", ""}}, {}, 400, "", "admin"},
-        {"a kit without create data", {{"resource", "filesys"}, {"tag", "a5"}}, {}, 400, "", "admin"},
+        {"a kit without create data", {{"resource", "hulftd"}, {"tag", "a5"}}, {}, 400, "", "admin"},
         {"an operator", {{"tag", "a6"}}, {}, 403, "", "operator"},
     };
     for (const auto& k : cases) {

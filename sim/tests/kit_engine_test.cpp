@@ -47,6 +47,7 @@ TEST(KitValuesTest, Placeholders) {
 
 TEST(KitValuesTest, Conditions) {
     json text = "/tmp/start";
+    json noDevices = json::array(), devices = json::array({"/dev/sdb"});
     struct Case {
         json condition;
         const json* value;
@@ -58,6 +59,8 @@ TEST(KitValuesTest, Conditions) {
         {{{"not_pattern", "^/tmp/"}}, &text, false},
         {{{"empty", true}}, nullptr, true},
         {{{"empty", false}}, &text, true},
+        {{{"empty", true}}, &noDevices, true},  // an empty list, not its written form "[]"
+        {{{"empty", true}}, &devices, false},
         {{{"in", {"a", "/tmp/start"}}}, &text, true},
         {{{"not_in", {"a", "b"}}}, &text, true},
         {{{"longer_than", 9}}, &text, true},

@@ -79,7 +79,8 @@ Response actionParameter(Simulator& sim, Request& req) {
 Response actionValidateAll(Simulator& sim, Request& req) {
     const auto& tag = req.params["tag"];
     if (auto missing = unknownTag(sim, tag, req.node)) return *missing;
-    auto parsed = jsonObjectBody(req);
+    // An action without parameters (a reconfiguration) is checked with no body at all.
+    auto parsed = jsonObjectBody(req, true);
     if (auto* refused = std::get_if<Response>(&parsed)) return *refused;
     return answer(kits::actionValidateAll(sim.cluster(), req.node, tag, req.params["action"], std::get<json>(parsed)));
 }

@@ -308,6 +308,9 @@ std::optional<Planned> planDataAction(const Cluster& c, std::size_t node, const 
     vars["server"] = here.name;
     auto checked = validateAll(c, node, *spec, body, vars, true);
     if (checked.status != 200) return Planned{checked};
+    // A kit may answer a refusing validate-all with 200 so that its dialog can show why; the
+    // action itself still does not run.
+    if (checked.body.value("is_valid", std::string()) != "valid") return Planned{Answer{400, checked.body}};
 
     json top = withCase(*spec, vars);
     Plan plan{action, node, {tag}, {}, {}};

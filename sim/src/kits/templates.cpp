@@ -3,6 +3,9 @@
 #include "kits/priorities.hpp"
 #include "kits/values.hpp"
 
+#include <algorithm>
+#include <map>
+
 namespace qvsim::kits {
 
 namespace {
@@ -106,12 +109,22 @@ Answer validateAll(const Cluster& c, std::size_t node, const json& spec, const j
     if (complete)
         for (const auto& [name, p] : parameters.items())
             if (!body.contains(name) && withCase(p, vars).value("required", false)) names.push_back(name);
+    // A parameter with an implied value (an action's own tag, say) is checked even when not sent.
+    std::map<std::string, json> implied;
+    for (const auto& [name, p] : parameters.items())
+        if (!body.contains(name) && p.contains("implied")) {
+            implied[name] = evaluate(p["implied"], vars);
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        }
 
     json results = json::object();
     std::string message;
     bool valid = true;
     for (const auto& name : names) {
-        const json* value = body.contains(name) ? &body[name] : nullptr;
+        auto impliedValue = implied.find(name);
+        const json* value = body.contains(name)              ? &body[name]
+                            : impliedValue != implied.end() ? &impliedValue->second
+                                                             : nullptr;
         json local = vars;
         local["parameter"] = name;
         local["value"] = value ? *value : json("");

@@ -199,7 +199,11 @@ bool holds(const json& condition, const json* value) {
         bool ok = true;
         if (key == "pattern") ok = searches(want, text);
         else if (key == "not_pattern") ok = !searches(want, text);
-        else if (key == "empty") ok = text.empty() == want.get<bool>();
+        else if (key == "empty") {
+            // An empty list or record is empty too, not its written form "[]".
+            bool none = text.empty() || (value && value->is_structured() && value->empty());
+            ok = none == want.get<bool>();
+        }
         else if (key == "in") ok = holds(want, value);
         else if (key == "not_in") ok = !holds(want, value);
         else if (key == "longer_than") ok = characters(text) > want.get<std::size_t>();

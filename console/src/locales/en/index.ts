@@ -17,11 +17,13 @@ import mq from './mq';
 import mysql from './mysql';
 import pgsql from './pgsql';
 import sapdb from './sapdb';
+import storageKits from './storageKits';
 
 const catalog: Record<string, string> = {
   ...general, ...server, ...operations, ...tree, ...extend, ...genApp, ...resourceProperties, ...editProperties,
   ...createWizard, ...kitCatalogue, ...loading, ...lifecycle,
   ...pgsql, ...mysql, ...sapdb, ...db2, ...mq, ...jp1ajs,
+  ...storageKits,
 };
 
 export default catalog;
