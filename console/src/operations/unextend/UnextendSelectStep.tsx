@@ -7,6 +7,7 @@ import Select from '@mui/material/Select';
 import Typography from '@mui/material/Typography';
 import { Message } from '../../core/i18n/Message';
 import { FormRow } from '../actions';
+import { NoResourceMessage, ServerRow } from '../actions/ServerRow';
 
 export interface UnextendSelectStepProps {
   serverList: string[];
@@ -26,19 +27,7 @@ export function UnextendSelectStep({
   return (
     <Box sx={{ display: 'flex', flexDirection: 'column', gap: 2 }}>
       <Typography><Message id="UnextendSelectInfo" /></Typography>
-      <FormRow labelKey="Server">
-        <FormControl size="small" fullWidth>
-          <Select
-            id="actionServerSelect"
-            labelId="ServerLabel"
-            value={serverList.includes(server) ? server : ''}
-            onChange={(event) => onPickServer(String(event.target.value))}
-            displayEmpty
-          >
-            {serverList.map((name) => <MenuItem key={name} value={name}>{name}</MenuItem>)}
-          </Select>
-        </FormControl>
-      </FormRow>
+      <ServerRow serverList={serverList} server={server} onPickServer={onPickServer} />
       <FormRow labelKey="Resource">
         {fixedSelection ? (
           <Typography id="actionResourceFixed" sx={{ pt: 0.5 }}>{group}</Typography>
@@ -55,11 +44,7 @@ export function UnextendSelectStep({
             </Select>
           </FormControl>
         )}
-        {noResource && (
-          <Typography color="error" variant="body2" sx={{ mt: 0.5 }}>
-            <Message id="UnextendSelectError" values={{ server }} elementId="actionSelectError" />
-          </Typography>
-        )}
+        {noResource && <NoResourceMessage actionType="Unextend" server={server} />}
       </FormRow>
     </Box>
   );

@@ -1,6 +1,7 @@
 // The Unextend / Delete Resource dialog's state: the ui store fields it shares (server list,
 // chosen server, selections, offered delete list, no-resource and multiple-roots flags) and its
 // local step, preset once per opening from the entry mode.
+import { ACTION_STEP } from '../actions/ResourceActionDialog';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { useParams } from 'react-router-dom';
 import { uiActions } from '../../core/shell/uiSlice';
@@ -12,7 +13,6 @@ import {
   deletableChoices, deleteServers, findGroup, groupOnServer, rootTags, unextendChoices, unextendServers, type RemovalActionType,
 } from './choices';
 
-export const STEP = { SELECT: 0, CONFIRM: 1, EXECUTE: 2, RESULT: 3 } as const;
 
 export interface RemovalEntry {
   open: boolean;
@@ -34,7 +34,7 @@ export function useRemovalState({ open, actionType, server: presetServer, tag: p
   const multipleRoots = useAppSelector((state) => state.ui.unextendMultipleRoots);
   const pageServer = useParams().node;
 
-  const [activeStep, setActiveStep] = useState<number>(STEP.SELECT);
+  const [activeStep, setActiveStep] = useState<number>(ACTION_STEP.SELECT);
   const [backDisabled, setBackDisabled] = useState(false);
   const [fixedSelection, setFixedSelection] = useState(false);
   // The resource the dialog was opened for, named by the multiple-roots warning.
@@ -52,7 +52,7 @@ export function useRemovalState({ open, actionType, server: presetServer, tag: p
   const wasOpen = useRef(false);
 
   const clear = useCallback(() => {
-    setActiveStep(STEP.SELECT);
+    setActiveStep(ACTION_STEP.SELECT);
     setBackDisabled(false);
     setFixedSelection(false);
     dispatch(uiActions.setActionStepSelectedResource(''));
@@ -73,7 +73,7 @@ export function useRemovalState({ open, actionType, server: presetServer, tag: p
     setOpenedFor(tag ?? '');
     const names = systems.map((system) => system.name);
     const straightToConfirm = () => {
-      setActiveStep(STEP.CONFIRM);
+      setActiveStep(ACTION_STEP.CONFIRM);
       setBackDisabled(true);
     };
     let list = names;
@@ -143,7 +143,7 @@ export function useRemovalState({ open, actionType, server: presetServer, tag: p
   const confirm = () => {
     dispatch(uiActions.setUnextendMultipleRoots(false));
     if (unextend) dispatch(uiActions.setUnextendFormValue({ server, resourceTag: group }));
-    setActiveStep(STEP.CONFIRM);
+    setActiveStep(ACTION_STEP.CONFIRM);
   };
 
   useResetAfterClose(open, clear);

@@ -1,17 +1,18 @@
-// Confirm step: the chosen server and resources, and a warning per hierarchy with several roots.
+// Confirm step of the resource actions: the chosen server and resources, and (In/Out of Service) a
+// warning per hierarchy with several roots.
 import Alert from '@mui/material/Alert';
 import AlertTitle from '@mui/material/AlertTitle';
 import Box from '@mui/material/Box';
 import Typography from '@mui/material/Typography';
 import { Message } from '../../../core/i18n/Message';
 import { FormRow } from '../FormRow';
-import type { InOutActionType } from './selection';
 
 export interface ConfirmStepProps {
-  actionType: InOutActionType;
+  /** Stem of the step's message key ("<action>ConfirmInfo"). */
+  actionType: string;
   server: string;
   selected: string[];
-  rootGroups: string[][];
+  rootGroups?: string[][];
 }
 
 export function MultipleRootWarnings({ rootGroups }: { rootGroups: string[][] }) {
@@ -30,7 +31,7 @@ export function MultipleRootWarnings({ rootGroups }: { rootGroups: string[][] })
   );
 }
 
-export function ConfirmStep({ actionType, server, selected, rootGroups }: ConfirmStepProps) {
+export function ConfirmStep({ actionType, server, selected, rootGroups = [] }: ConfirmStepProps) {
   return (
     <Box sx={{ display: 'flex', flexDirection: 'column', gap: 2 }}>
       <Typography><Message id={`${actionType}ConfirmInfo`} /></Typography>

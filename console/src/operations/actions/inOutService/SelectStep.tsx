@@ -9,6 +9,7 @@ import Select from '@mui/material/Select';
 import Typography from '@mui/material/Typography';
 import { Message } from '../../../core/i18n/Message';
 import { FormRow } from '../FormRow';
+import { NoResourceMessage, ServerRow } from '../ServerRow';
 import type { InOutActionType } from './selection';
 
 export interface SelectStepProps {
@@ -44,18 +45,7 @@ export function SelectStep({
   return (
     <Box sx={{ display: 'flex', flexDirection: 'column', gap: 2 }}>
       <Typography><Message id={`${actionType}SelectInfo`} /></Typography>
-      <FormRow labelKey="Server">
-        <FormControl size="small" fullWidth>
-          <Select
-            id="actionServerSelect"
-            value={serverList.includes(server) ? server : ''}
-            onChange={(event) => onPickServer(String(event.target.value))}
-            displayEmpty
-          >
-            {serverList.map((name) => <MenuItem key={name} value={name}>{name}</MenuItem>)}
-          </Select>
-        </FormControl>
-      </FormRow>
+      <ServerRow serverList={serverList} server={server} onPickServer={onPickServer} />
       <FormRow labelKey="Resource">
         {fixedSelection ? (
           <Typography id="actionResourceFixed">{selected.join(', ')}</Typography>
@@ -81,11 +71,7 @@ export function SelectStep({
             </Select>
           </FormControl>
         )}
-        {noResource && (
-          <Typography color="error" variant="body2" sx={{ mt: 0.5 }}>
-            <Message id={`${actionType}SelectError`} values={{ server }} elementId="actionSelectError" />
-          </Typography>
-        )}
+        {noResource && <NoResourceMessage actionType={actionType} server={server} />}
       </FormRow>
     </Box>
   );

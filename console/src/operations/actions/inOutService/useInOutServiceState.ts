@@ -1,5 +1,6 @@
 // The In Service / Out of Service dialog's state: the ui store fields it shares with other pages
 // (server list, chosen server, selection, no-resource flag) and its local step.
+import { ACTION_STEP } from '../ResourceActionDialog';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { useParams } from 'react-router-dom';
 import { allStatusSelector, systemsSelector } from '../../../core/store/qv/qvSelectors';
@@ -8,7 +9,6 @@ import { uiActions } from '../../../core/shell/uiSlice';
 import { useResetAfterClose } from '../useResetAfterClose';
 import { globalEntryChoices, offeredTags, selectionOnServer, type InOutActionType } from './selection';
 
-export const STEP = { SELECT: 0, CONFIRM: 1, EXECUTE: 2, RESULT: 3 } as const;
 
 export interface InOutEntry {
   open: boolean;
@@ -27,7 +27,7 @@ export function useInOutServiceState({ open, actionType, server: presetServer, t
   const noResource = useAppSelector((state) => state.ui.actionStepNoResourceError);
   const pageServer = useParams().node;
 
-  const [activeStep, setActiveStep] = useState<number>(STEP.SELECT);
+  const [activeStep, setActiveStep] = useState<number>(ACTION_STEP.SELECT);
   const [backDisabled, setBackDisabled] = useState(false);
   const [fixedSelection, setFixedSelection] = useState(false);
 
@@ -46,7 +46,7 @@ export function useInOutServiceState({ open, actionType, server: presetServer, t
     if (!opening) return;
     const { allStatus: status, signedIn: systems, pageServer: addressed, actionType, presetServer, presetTag } = latest.current;
     const names = systems.map((system) => system.name);
-    setActiveStep(STEP.SELECT);
+    setActiveStep(ACTION_STEP.SELECT);
     setBackDisabled(false);
     setFixedSelection(false);
     dispatch(uiActions.setActionStepNoResourceError(false));
@@ -56,7 +56,7 @@ export function useInOutServiceState({ open, actionType, server: presetServer, t
     if (presetServer && presetTag) {
       chosen = presetServer;
       selection = [presetTag];
-      setActiveStep(STEP.CONFIRM);
+      setActiveStep(ACTION_STEP.CONFIRM);
       setBackDisabled(true);
     } else if (presetTag) {
       const choices = globalEntryChoices(status, names, presetTag, actionType);
@@ -65,7 +65,7 @@ export function useInOutServiceState({ open, actionType, server: presetServer, t
       selection = choices[0] ? [choices[0].tag] : [];
       setFixedSelection(actionType === 'InService');
       if (choices.length === 1) {
-        setActiveStep(STEP.CONFIRM);
+        setActiveStep(ACTION_STEP.CONFIRM);
         setBackDisabled(true);
       }
     } else {
@@ -90,7 +90,7 @@ export function useInOutServiceState({ open, actionType, server: presetServer, t
   };
 
   useResetAfterClose(open, () => {
-    setActiveStep(STEP.SELECT);
+    setActiveStep(ACTION_STEP.SELECT);
     setBackDisabled(false);
     setFixedSelection(false);
     dispatch(uiActions.setActionStepSelectedResources([]));
