@@ -1,13 +1,12 @@
 // The Unextend / Delete Resource dialog's state: the ui store fields it shares (server list,
 // chosen server, selections, offered delete list, no-resource and multiple-roots flags) and its
 // local step, preset once per opening from the entry mode.
-import { ACTION_STEP } from '../actions/ResourceActionDialog';
 import { useCallback, useEffect, useRef, useState } from 'react';
-import { useParams } from 'react-router-dom';
 import { uiActions } from '../../core/shell/uiSlice';
-import { useAppDispatch, useAppSelector } from '../../core/store/hooks';
-import { allStatusSelector, systemsSelector } from '../../core/store/qv/qvSelectors';
+import { useAppSelector } from '../../core/store/hooks';
 import { hierarchyRoots, selectionOnServer } from '../actions';
+import { ACTION_STEP } from '../actions/ResourceActionDialog';
+import { useActionStepBase } from '../actions/useActionStepBase';
 import { useResetAfterClose } from '../actions/useResetAfterClose';
 import {
   deletableChoices, deleteServers, findGroup, groupOnServer, rootTags, unextendChoices, unextendServers, type RemovalActionType,
@@ -22,21 +21,14 @@ export interface RemovalEntry {
 }
 
 export function useRemovalState({ open, actionType, server: presetServer, tag: presetTag }: RemovalEntry) {
-  const dispatch = useAppDispatch();
-  const allStatus = useAppSelector(allStatusSelector);
-  const signedIn = useAppSelector(systemsSelector);
-  const serverList = useAppSelector((state) => state.ui.actionStepServerList);
-  const server = useAppSelector((state) => state.ui.storedSelectedServer);
+  const {
+    dispatch, allStatus, signedIn, serverList, server, noResource, pageServer,
+    activeStep, setActiveStep, backDisabled, setBackDisabled, fixedSelection, setFixedSelection, setServer,
+  } = useActionStepBase();
   const group = (useAppSelector((state) => state.ui.actionStepSelectedResource) as string | undefined) ?? '';
   const selectedTags = useAppSelector((state) => state.ui.actionStepSelectedResources) as string[];
   const narrowed = useAppSelector((state) => state.ui.deleteResourceTagsList);
-  const noResource = useAppSelector((state) => state.ui.actionStepNoResourceError);
   const multipleRoots = useAppSelector((state) => state.ui.unextendMultipleRoots);
-  const pageServer = useParams().node;
-
-  const [activeStep, setActiveStep] = useState<number>(ACTION_STEP.SELECT);
-  const [backDisabled, setBackDisabled] = useState(false);
-  const [fixedSelection, setFixedSelection] = useState(false);
   // The resource the dialog was opened for, named by the multiple-roots warning.
   const [openedFor, setOpenedFor] = useState('');
 
@@ -45,7 +37,6 @@ export function useRemovalState({ open, actionType, server: presetServer, tag: p
   const selected = unextend ? (group ? [group] : []) : selectedTags;
   const setGroup = useCallback((text: string) => dispatch(uiActions.setActionStepSelectedResource(text)), [dispatch]);
   const setTags = useCallback((tags: string[]) => dispatch(uiActions.setActionStepSelectedResources(tags)), [dispatch]);
-  const setServer = useCallback((name: string) => dispatch(uiActions.setStoredSelectedServer(name)), [dispatch]);
 
   const latest = useRef({ allStatus, signedIn, pageServer, actionType, presetServer, presetTag });
   latest.current = { allStatus, signedIn, pageServer, actionType, presetServer, presetTag };
@@ -61,7 +52,7 @@ export function useRemovalState({ open, actionType, server: presetServer, tag: p
     dispatch(uiActions.setActionStepNoResourceError(false));
     dispatch(uiActions.setUnextendMultipleRoots(false));
     dispatch(uiActions.clearUnextendForm());
-  }, [dispatch]);
+  }, [dispatch, setActiveStep, setBackDisabled, setFixedSelection]);
 
   // The entry mode is decided once per opening, from what the host passed at that moment.
   useEffect(() => {
@@ -119,7 +110,7 @@ export function useRemovalState({ open, actionType, server: presetServer, tag: p
     }
     dispatch(uiActions.setActionStepServerList(list));
     setServer(chosen);
-  }, [open, dispatch, clear, setGroup, setTags, setServer]);
+  }, [open, dispatch, clear, setGroup, setTags, setServer, setActiveStep, setBackDisabled, setFixedSelection]);
 
   const status = server ? allStatus[server] : undefined;
   const offered = !server ? [] : unextend ? unextendChoices(status) : deletableChoices(status, narrowed);

@@ -1,11 +1,10 @@
 // The In Service / Out of Service dialog's state: the ui store fields it shares with other pages
 // (server list, chosen server, selection, no-resource flag) and its local step.
-import { ACTION_STEP } from '../ResourceActionDialog';
-import { useCallback, useEffect, useRef, useState } from 'react';
-import { useParams } from 'react-router-dom';
-import { allStatusSelector, systemsSelector } from '../../../core/store/qv/qvSelectors';
-import { useAppDispatch, useAppSelector } from '../../../core/store/hooks';
+import { useCallback, useEffect, useRef } from 'react';
+import { useAppSelector } from '../../../core/store/hooks';
 import { uiActions } from '../../../core/shell/uiSlice';
+import { ACTION_STEP } from '../ResourceActionDialog';
+import { useActionStepBase } from '../useActionStepBase';
 import { useResetAfterClose } from '../useResetAfterClose';
 import { globalEntryChoices, offeredTags, selectionOnServer, type InOutActionType } from './selection';
 
@@ -18,20 +17,12 @@ export interface InOutEntry {
 }
 
 export function useInOutServiceState({ open, actionType, server: presetServer, tag: presetTag }: InOutEntry) {
-  const dispatch = useAppDispatch();
-  const allStatus = useAppSelector(allStatusSelector);
-  const signedIn = useAppSelector(systemsSelector);
-  const serverList = useAppSelector((state) => state.ui.actionStepServerList);
-  const server = useAppSelector((state) => state.ui.storedSelectedServer);
+  const {
+    dispatch, allStatus, signedIn, serverList, server, noResource, pageServer,
+    activeStep, setActiveStep, backDisabled, setBackDisabled, fixedSelection, setFixedSelection, setServer,
+  } = useActionStepBase();
   const selected = useAppSelector((state) => state.ui.actionStepSelectedResources) as string[];
-  const noResource = useAppSelector((state) => state.ui.actionStepNoResourceError);
-  const pageServer = useParams().node;
 
-  const [activeStep, setActiveStep] = useState<number>(ACTION_STEP.SELECT);
-  const [backDisabled, setBackDisabled] = useState(false);
-  const [fixedSelection, setFixedSelection] = useState(false);
-
-  const setServer = useCallback((name: string) => dispatch(uiActions.setStoredSelectedServer(name)), [dispatch]);
   const setSelected = useCallback((tags: string[]) => dispatch(uiActions.setActionStepSelectedResources(tags)), [dispatch]);
 
   // Everything the opening needs, read at the moment the dialog opens.
@@ -74,7 +65,7 @@ export function useInOutServiceState({ open, actionType, server: presetServer, t
     dispatch(uiActions.setActionStepServerList(list));
     setServer(chosen);
     setSelected(selection);
-  }, [open, dispatch, setServer, setSelected]);
+  }, [open, dispatch, setServer, setSelected, setActiveStep, setBackDisabled, setFixedSelection]);
 
   // The no-resource flag follows the chosen server and what it reports.
   const offered = server ? offeredTags(allStatus, server, actionType) : [];
