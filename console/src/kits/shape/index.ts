@@ -6,3 +6,4 @@ export { PanelRow, UnexpectedProperties, isKitRecord } from './properties/ShapeP
 export { ShapeInput } from './ShapeInput';
 export { summaryValue, HIDDEN_SECRET } from './summaryValue';
 export { text, list, valueAt } from './shapeRules';
+export { useCreateRefusal } from './create/useCreateRefusal';

@@ -51,11 +51,11 @@ describe('kit shape rules', () => {
       db_user_password: { is_valid: 'invalid', message: 'wrong password' },
       port: { is_valid: 'valid', message: '', value: '1' },
     };
-    expect(refusalOf(f('ipaddr'), { ipaddr: '10.0.0.300' }, parameters)).toBe('invalid IP address');
-    expect(refusalOf(f('ipaddr'), { ipaddr: '10.0.0.30' }, parameters)).toBeUndefined();
-    expect(refusalOf(f('db_user_password', { kind: 'password' }), { db_user_password: 'x' }, parameters)).toBe('wrong password');
-    expect(refusalOf(f('port'), { port: '1' }, parameters)).toBeUndefined();
-    expect(refusalOf(f('port'), { port: '1' }, undefined)).toBeUndefined();
+    expect(refusalOf('ipaddr', { ipaddr: '10.0.0.300' }, parameters)).toBe('invalid IP address');
+    expect(refusalOf('ipaddr', { ipaddr: '10.0.0.30' }, parameters)).toBeUndefined();
+    expect(refusalOf('db_user_password', { db_user_password: 'x' }, parameters)).toBe('wrong password');
+    expect(refusalOf('port', { port: '1' }, parameters)).toBeUndefined();
+    expect(refusalOf('port', { port: '1' }, undefined)).toBeUndefined();
   });
 
   it('groups equal non-empty values across entries', () => {

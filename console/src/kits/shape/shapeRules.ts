@@ -106,12 +106,12 @@ export function dependentsOf(fields: readonly ShapeField[], changed: string): Sh
 }
 
 /** The node's refusal of a field's current value in the last validate-all, if any. */
-export function refusalOf(field: ShapeField, form: FormValues, parameters: Record<string, ParameterResult> | undefined): string | undefined {
-  const answer = parameters?.[field.name];
+export function refusalOf(name: string, form: FormValues, parameters: Record<string, ParameterResult> | undefined): string | undefined {
+  const answer = parameters?.[name];
   if (!answer || answer.is_valid === 'valid' || answer.is_valid === undefined) return undefined;
   // A value the node echoed must still be the one shown; a secret is never echoed, so its refusal
   // holds until the next validation.
-  if ('value' in answer && text(answer.value) !== text(form[field.name])) return undefined;
+  if ('value' in answer && text(answer.value) !== text(form[name])) return undefined;
   return answer.message || undefined;
 }
 

@@ -17,6 +17,7 @@ import { SwitchbackSelector } from '../../../operations/kitform/SwitchbackSelect
 import { getTemplateDefault } from '../../../operations/kitform/templateCalls';
 import type { SetUpForm } from '../../../operations/kitform/types';
 import { FieldRow } from '../../shape/FieldRow';
+import { useCreateRefusal } from '../../shape/create/useCreateRefusal';
 import {
   GEN_APP_ID, GEN_APP_NAME, RESTORE_AFTER_CREATE_CHOICES, optionsStepValid, optionsValidationParameters,
 } from '../genAppRules';
@@ -47,31 +48,33 @@ export function OptionsStep() {
   const setField = (name: string, value: string) => dispatch(updateFormValueAndChoices({ formValue: { [name]: value } }));
   const infoError = applicationInfoError(text(form.app_info));
   const restoreChoices = (choices.restore_after_create as string[] | undefined) ?? RESTORE_AFTER_CREATE_CHOICES;
+  const refusal = useCreateRefusal();
+  // A text field of this step: its own rule's message first, else the node's refusal of its value.
+  const textRow = (
+    name: 'tag' | 'app_info', label: { labelKey: string; labelValues?: Record<string, string>; tipKey: string },
+    clean: (value: string) => string, ruleMessage?: string,
+  ) => {
+    const problem = ruleMessage ?? refusal(name);
+    return (
+      <FieldRow {...label} id={`genApp_${name}`}>
+        <TextField
+          id={`genApp_${name}`}
+          fullWidth
+          size="small"
+          value={text(form[name])}
+          disabled={disabled}
+          error={problem !== undefined}
+          helperText={problem}
+          onChange={(event) => setField(name, clean(event.target.value))}
+        />
+      </FieldRow>
+    );
+  };
 
   return (
     <Box id="genAppOptionsStep">
-      <FieldRow labelKey="ResourceTag" labelValues={{ resource: GEN_APP_NAME }} tipKey="GenApp_Tips_ResourceTag" id="genApp_tag">
-        <TextField
-          id="genApp_tag"
-          fullWidth
-          size="small"
-          value={text(form.tag)}
-          disabled={disabled}
-          onChange={(event) => setField('tag', event.target.value.trim())}
-        />
-      </FieldRow>
-      <FieldRow labelKey="GenApp_AppInfo" tipKey="GenApp_Tips_AppInfo" id="genApp_app_info">
-        <TextField
-          id="genApp_app_info"
-          fullWidth
-          size="small"
-          value={text(form.app_info)}
-          disabled={disabled}
-          error={Boolean(infoError)}
-          helperText={infoError ? msg(infoError.id) : undefined}
-          onChange={(event) => setField('app_info', event.target.value)}
-        />
-      </FieldRow>
+      {textRow('tag', { labelKey: 'ResourceTag', labelValues: { resource: GEN_APP_NAME }, tipKey: 'GenApp_Tips_ResourceTag' }, (value) => value.trim())}
+      {textRow('app_info', { labelKey: 'GenApp_AppInfo', tipKey: 'GenApp_Tips_AppInfo' }, (value) => value, infoError ? msg(infoError.id) : undefined)}
       <FieldRow labelKey="GenApp_DoRestore" tipKey="GenApp_Tips_DoRestore" id="genApp_restore_after_create">
         <ToggleButtonGroup
           id="genApp_restore_after_create"
@@ -97,9 +100,11 @@ export function OptionsActions() {
   const dispatch = useAppDispatch();
   const form = useAppSelector(createFormValueSelector);
   const server = useAppSelector(createFormServerSelector);
+  const refusal = useCreateRefusal();
+  const refused = refusal('tag') !== undefined || refusal('app_info') !== undefined;
   return (
     <CreateStepButtons
-      validNext={() => optionsStepValid(form)}
+      validNext={() => optionsStepValid(form) && !refused}
       preNextValidation={() => validateCreateStep(dispatch, server, optionsValidationParameters(server, form))}
     />
   );

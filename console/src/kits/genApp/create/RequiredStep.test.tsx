@@ -6,7 +6,8 @@ import { createFormValueSelector } from '../../../operations/kitform/accessors';
 import { installFakeNodes } from '../../../test/fakeNodes';
 import { renderWithApp } from '../../../test/renderWithApp';
 import { initialGenAppCreateForm } from '../genAppRules';
-import { RequiredStep } from './RequiredStep';
+import { RequiredActions, RequiredStep } from './RequiredStep';
+import { CREATE_STEP } from '../../../operations/kitform/CreateStepButtons';
 
 const CREATE = '/resource-template/gen/app/create/parameter';
 let restore: () => void = () => undefined;
@@ -41,5 +42,33 @@ describe('generic application required step', () => {
     expect(fake.sent.map((r) => r.path).some((p) => p.includes('/remove/default'))).toBe(false);
     expect(createFormValueSelector(store.getState())).toMatchObject({ restore: '/opt/app/start', remove: '/mine/stop', quickCheck: '/opt/app/check' });
     expect(store.getState().notifications.formError.recover?.[0]?.name).toBe('CommonApiFailed');
+  });
+
+  it('keeps the node refusal of a script on its field and Next off until the path changes', async () => {
+    const fake = installFakeNodes(({ method, path }) => {
+      if (method !== 'POST' || path !== '/resource-template/gen/app/create/parameter/validate-all') return undefined;
+      return {
+        status: 400,
+        data: {
+          is_valid: 'invalid', message: 'no such script',
+          parameters: { restore: { is_valid: 'invalid', message: 'no such script', value: '/opt/none' }, remove: { is_valid: 'valid', message: '', value: '/opt/stop' } },
+        },
+      };
+    });
+    restore = fake.restore;
+    const store = createAppStore();
+    store.dispatch(uiActions.setResourceCreateForm({ server: 'n1', activeStep: CREATE_STEP.REQUIRED }));
+    store.dispatch(createFormActions.setFormValue({ ...initialGenAppCreateForm(), restore: '/opt/none', remove: '/opt/stop' }));
+    store.dispatch(createFormActions.setInitialized({ required: 'INITIALIZED' }));
+    renderWithApp(<><RequiredStep /><RequiredActions /></>, store);
+    const next = () => document.getElementById('createNextButton') as HTMLButtonElement;
+
+    await waitFor(() => expect(next().disabled).toBe(false));
+    fireEvent.click(next());
+    await waitFor(() => expect(document.getElementById('genApp_restore-helper-text')?.textContent).toBe('no such script'));
+    expect(next().disabled).toBe(true);
+    store.dispatch(createFormActions.updateFormValueAndChoices({ formValue: { restore: '/opt/start' } }));
+    await waitFor(() => expect(next().disabled).toBe(false));
+    expect(document.getElementById('genApp_restore-helper-text')).toBeNull();
   });
 });

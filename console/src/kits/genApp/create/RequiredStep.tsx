@@ -17,7 +17,8 @@ import { getTemplateDefault } from '../../../operations/kitform/templateCalls';
 import { useCommittedText } from '../../../operations/kitform/useCommittedText';
 import { useDependentFieldUpdater } from '../../../operations/kitform/useDependentFieldUpdater';
 import { FieldRow } from '../../shape/FieldRow';
-import { FOLLOWERS, GEN_APP_ID, pathFieldError, requiredStepValid, requiredValidationParameters, type ScriptType } from '../genAppRules';
+import { useCreateRefusal } from '../../shape/create/useCreateRefusal';
+import { FOLLOWERS, GEN_APP_ID, SCRIPT_TYPES, pathFieldError, requiredStepValid, requiredValidationParameters, type ScriptType } from '../genAppRules';
 import { validateCreateStep } from './validateStep';
 
 const LABELS: Record<ScriptType, { label: string; tip: string }> = {
@@ -72,6 +73,7 @@ export function RequiredStep() {
     }
   }, [form.restore, server, store, update]);
 
+  const refusal = useCreateRefusal();
   const field = (name: ScriptType, props: { value: string; onChange: (e: { target: { value: string } }) => void; onBlur?: () => void; onKeyDown?: (e: React.KeyboardEvent) => void }) => {
     const value = props.value;
     const error = pathFieldError(value);
@@ -85,8 +87,8 @@ export function RequiredStep() {
           size="small"
           {...props}
           disabled={validating || (busy[name] ?? 0) > 0 || waitingOnRestore || disabledRecover}
-          error={Boolean(error)}
-          helperText={disabledRecover ? msg('GenApp_LocalRecoveryDisabledInput') : error ? msg(error.id) : undefined}
+          error={Boolean(error) || refusal(name) !== undefined}
+          helperText={disabledRecover ? msg('GenApp_LocalRecoveryDisabledInput') : error ? msg(error.id) : refusal(name)}
         />
       </FieldRow>
     );
@@ -123,9 +125,11 @@ export function RequiredActions() {
   const form = useAppSelector(createFormValueSelector);
   const formChanged = useAppSelector(createFormChangedSelector);
   const server = useAppSelector(createFormServerSelector);
+  const refusal = useCreateRefusal();
+  const refused = SCRIPT_TYPES.some((name) => refusal(name) !== undefined);
   return (
     <CreateStepButtons
-      validNext={() => requiredStepValid(form) && !formChanged}
+      validNext={() => requiredStepValid(form) && !formChanged && !refused}
       preNextValidation={() => validateCreateStep(dispatch, server, requiredValidationParameters(server, form))}
     />
   );

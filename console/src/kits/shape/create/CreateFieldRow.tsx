@@ -36,7 +36,7 @@ export function CreateFieldRow({ field, domId, busy, onCommitted }: CreateFieldR
   const committed = useCommittedText(text(form[field.name]), set);
   const id = `${domId}_${field.name}`;
   const ruleError = fieldError(field, form);
-  const error = ruleError ? msg(ruleError.id, ruleError.values) : refusalOf(field, form, refused);
+  const error = ruleError ? msg(ruleError.id, ruleError.values) : refusalOf(field.name, form, refused);
   const typed = field.commits && (field.kind === 'text' || field.kind === 'password');
 
   return (

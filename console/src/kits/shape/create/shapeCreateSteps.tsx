@@ -28,6 +28,7 @@ import {
 } from '../shapeRules';
 import type { FormValues, KitShape, ShapeField } from '../types';
 import { CreateFieldRow } from './CreateFieldRow';
+import { useCreateRefusal } from './useCreateRefusal';
 import { summaryValue } from '../summaryValue';
 
 async function validateStep(dispatch: AppDispatch, shape: KitShape, server: string, parameters: Record<string, unknown>): Promise<boolean> {
@@ -87,7 +88,7 @@ function useStepReady(fields: readonly ShapeField[], extra: (form: FormValues) =
   const form = useAppSelector(createFormValueSelector);
   const changed = useAppSelector(createFormChangedSelector);
   const refused = useAppSelector(createValidationResultSelector).parameters;
-  const noRefusal = fields.every((field) => !fieldShown(field, form) || refusalOf(field, form, refused) === undefined);
+  const noRefusal = fields.every((field) => !fieldShown(field, form) || refusalOf(field.name, form, refused) === undefined);
   return () => fieldsComplete(fields, form) && extra(form) && !changed && noRefusal;
 }
 
@@ -147,9 +148,8 @@ function optionsStep(shape: KitShape): KitCreateComponents['options'] {
     const form = useAppSelector(createFormValueSelector);
     const loading = useAppSelector(createFormLoadingSelector);
     const validating = useAppSelector(createValidatingSelector);
-    const refused = useAppSelector(createValidationResultSelector).parameters;
+    const refusal = useCreateRefusal()('tag');
     const id = `${shape.domId}_tag`;
-    const tagField: ShapeField = { name: 'tag', kind: 'text', label: 'ResourceTag' };
     return (
       <FieldRow labelKey="ResourceTag" labelValues={{ resource: shape.name }} tipKey={shape.create.tagTip} id={id}>
         <TextField
@@ -158,8 +158,8 @@ function optionsStep(shape: KitShape): KitCreateComponents['options'] {
           size="small"
           value={text(form.tag)}
           disabled={loading || validating}
-          error={refusalOf(tagField, form, refused) !== undefined}
-          helperText={refusalOf(tagField, form, refused)}
+          error={refusal !== undefined}
+          helperText={refusal}
           onChange={(event) => dispatch(updateFormValueAndChoices({ formValue: { tag: event.target.value.trim() } }))}
         />
       </FieldRow>
@@ -192,8 +192,7 @@ function optionsStep(shape: KitShape): KitCreateComponents['options'] {
     const dispatch = useAppDispatch();
     const form = useAppSelector(createFormValueSelector);
     const server = useAppSelector(createFormServerSelector);
-    const refused = useAppSelector(createValidationResultSelector).parameters;
-    const tagClear = refusalOf({ name: 'tag', kind: 'text', label: '' }, form, refused) === undefined;
+    const tagClear = useCreateRefusal()('tag') === undefined;
     const ready = useStepReady(optionFields, (values) => text(values.tag) !== '' && text(values.switchback) !== '' && tagClear);
     return <CreateStepButtons validNext={ready} preNextValidation={() => validateStep(dispatch, shape, server, optionsParameters(shape, form))} />;
   }
