@@ -4,6 +4,7 @@
 #include "api/kit_api.hpp"
 #include "api/operation_stream.hpp"
 #include "api/routes.hpp"
+#include "model/kit_actions.hpp"
 #include "model/operations.hpp"
 #include "model/views.hpp"
 #include "simulator.hpp"
@@ -164,6 +165,8 @@ Response patchProperty(Simulator& sim, Request& req) {
     const auto& value = body[name];
     if (name == "switchback" && value != "INTELLIGENT" && value != "AUTOMATIC")
         return validationError("Invalid parameters.", {{name, "switchback is \"INTELLIGENT\" or \"AUTOMATIC\"."}});
+    if (isMirror(*r))
+        if (auto refusal = mirrorPropertyRefusal(*r, name, value)) return validationError(*refusal, {{name, *refusal}});
     // Carried to every server holding the resource, as the cluster keeps one configuration.
     std::string key = r->key;
     for (std::size_t i = 0; i < cluster.nodes.size(); ++i)

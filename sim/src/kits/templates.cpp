@@ -31,6 +31,15 @@ json choicesFromModel(const Cluster& c, std::size_t node, const json& from, cons
         // The other servers holding the resource an action or property call is about.
         if (const auto* r = here.find(asText(lookup(vars, "tag"))))
             for (const auto& [other, eq] : c.equivalents(r->key, node)) out.push_back(c.nodes[other].name);
+    } else if (from == "comm_paths") {
+        // The communication paths from server `other_target_sys` to this one, best priority
+        // first, as "its address/this server's address" (the pairs a replication may use).
+        std::vector<const CommPath*> found;
+        if (auto other = c.nodeIndex(asText(lookup(vars, "other_target_sys"))); other && *other != node)
+            for (const auto& p : c.nodes[*other].paths)
+                if (p.sys == here.name) found.push_back(&p);
+        std::stable_sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->priority < b->priority; });
+        for (const auto* p : found) out.push_back(p->localIp + "/" + p->remoteIp);
     } else if (from.is_object() && from.contains("resources")) {
         // Tags of this node's resources matching the given conditions on their variables.
         const auto& when = from["resources"];

@@ -1,6 +1,7 @@
 #include "model/views.hpp"
 
 #include "model/json_writer.hpp"
+#include "model/kit_actions.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -166,7 +167,9 @@ json resourceView(const Cluster& c, std::size_t node, const ResourceInstance& r,
               {"dependencies", {{"parents", r.parents}, {"children", r.children}}},
               {"equivalencies", resourceEquivs(c, indexByKey(c), node, r)}};
     if (withKitProperties) {
-        json props = r.kitProperties.is_object() ? withoutSecrets(r.kitProperties) : json::object();
+        // A mirror's records follow the kit states of its instances on every server.
+        const json stored = isMirror(r) ? mirrorKitProperties(c, r) : r.kitProperties;
+        json props = stored.is_object() ? withoutSecrets(stored) : json::object();
         if (r.kitState) props["kit_state"] = *r.kitState;
         j["kit_properties"] = std::move(props);
     }

@@ -18,12 +18,14 @@ import mysql from './mysql';
 import pgsql from './pgsql';
 import sapdb from './sapdb';
 import storageKits from './storageKits';
+import netRaid from './netRaid';
 
 const catalog: Record<string, string> = {
   ...general, ...server, ...operations, ...tree, ...extend, ...genApp, ...resourceProperties, ...editProperties,
   ...createWizard, ...kitCatalogue, ...loading, ...lifecycle,
   ...pgsql, ...mysql, ...sapdb, ...db2, ...mq, ...jp1ajs,
   ...storageKits,
+  ...netRaid,
 };
 
 export default catalog;
