@@ -19,6 +19,11 @@ import pgsql from './pgsql';
 import sapdb from './sapdb';
 import storageKits from './storageKits';
 import netRaid from './netRaid';
+import ip from './ip';
+import ociVip from './ociVip';
+import ec2 from './ec2';
+import route53 from './route53';
+import lbhc from './lbhc';
 
 const catalog: Record<string, string> = {
   ...general, ...server, ...operations, ...tree, ...extend, ...genApp, ...resourceProperties, ...editProperties,
@@ -26,6 +31,7 @@ const catalog: Record<string, string> = {
   ...pgsql, ...mysql, ...sapdb, ...db2, ...mq, ...jp1ajs,
   ...storageKits,
   ...netRaid,
+  ...ip, ...ociVip, ...ec2, ...route53, ...lbhc,
 };
 
 export default catalog;
