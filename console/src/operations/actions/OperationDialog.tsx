@@ -1,17 +1,16 @@
 // The frame every operation dialog shares: draggable title with its own close button, no close on
 // backdrop or Escape, a busy bar whose space stays reserved, the vertical stepper column and the
 // step content carrying "{prefix}_{n}_Dialog{KEY}Content".
+import { CloseMark } from '../../core/shell/dialog/CloseMark';
 import Box from '@mui/material/Box';
 import DialogActions from '@mui/material/DialogActions';
 import DialogContent from '@mui/material/DialogContent';
 import Divider from '@mui/material/Divider';
 import Grid from '@mui/material/Grid';
-import IconButton from '@mui/material/IconButton';
 import LinearProgress from '@mui/material/LinearProgress';
 import Step from '@mui/material/Step';
 import StepLabel from '@mui/material/StepLabel';
 import Stepper from '@mui/material/Stepper';
-import CloseIcon from '@mui/icons-material/Close';
 import SkipNextIcon from '@mui/icons-material/SkipNext';
 import type { ReactNode } from 'react';
 import type { OperationStatus } from '../../core/api/statusLine';
@@ -84,9 +83,7 @@ export function OperationDialog({
         <Box sx={{ display: 'flex', alignItems: 'center', justifyContent: 'space-between' }}>
           <Message id={titleKey} elementId={`${idPrefix}_DialogTitleText`} />
           {!closeHidden && (
-            <IconButton aria-label="close" id={`${idPrefix}_DialogCloseButton`} onClick={() => onClose()} disabled={closeDisabled} size="small">
-              <CloseIcon />
-            </IconButton>
+            <CloseMark id={`${idPrefix}_DialogCloseButton`} onClick={() => onClose()} disabled={closeDisabled} size="small" />
           )}
         </Box>
       }

@@ -1,15 +1,14 @@
 // Edit resource properties: Select (server and resource), Edit (the kit's form) and Result (the
 // kit's result view). Opened with server and tag (a resource cell, the properties page), with a
 // tag only (a hierarchy row) or with neither (the operations menu).
+import { CloseMark } from '../../core/shell/dialog/CloseMark';
 import Box from '@mui/material/Box';
 import Button from '@mui/material/Button';
 import DialogActions from '@mui/material/DialogActions';
 import DialogContent from '@mui/material/DialogContent';
 import Grid from '@mui/material/Grid';
-import IconButton from '@mui/material/IconButton';
 import LinearProgress from '@mui/material/LinearProgress';
 import Typography from '@mui/material/Typography';
-import CloseIcon from '@mui/icons-material/Close';
 import { Suspense, useEffect, useMemo, useRef, useState } from 'react';
 import { Message } from '../../core/i18n/Message';
 import { clearError, errorSelector } from '../../core/notifications/notificationsSlice';
@@ -230,9 +229,7 @@ export function EditPropertiesDialog({ open, server: presetServer, resource: pre
       title={
         <Box sx={{ display: 'flex', alignItems: 'center', justifyContent: 'space-between' }}>
           <Message id="EditProperties" elementId={`${PREFIX}_DialogTitleText`} />
-          <IconButton aria-label="close" id={`${PREFIX}_DialogCloseButton`} onClick={onCancel} disabled={busy} size="small">
-            <CloseIcon />
-          </IconButton>
+          <CloseMark id={`${PREFIX}_DialogCloseButton`} onClick={onCancel} disabled={busy} size="small" />
         </Box>
       }
     >

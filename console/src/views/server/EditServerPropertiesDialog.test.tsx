@@ -166,7 +166,7 @@ describe('EditServerPropertiesDialog', () => {
     restore = fake.restore;
     const onCancel = vi.fn();
     renderWithApp(<EditServerPropertiesDialog open server="n1" onCancel={onCancel} />, signedInStore());
-    const mark = () => screen.getByRole('button', { name: 'close' }) as HTMLButtonElement;
+    const mark = () => screen.getByRole('button', { name: 'Close' }) as HTMLButtonElement;
     await waitFor(() => expect(document.getElementById('editServerPropertiesLoading')).not.toBeNull());
     expect(mark().disabled).toBe(true);
     await act(async () => answer());

@@ -1,9 +1,8 @@
 // The shared dialog frame: modal, draggable by its title bar, counted while open.
+import { CloseMark } from './CloseMark';
 import Dialog, { type DialogProps } from '@mui/material/Dialog';
 import DialogTitle from '@mui/material/DialogTitle';
-import IconButton from '@mui/material/IconButton';
 import Paper, { type PaperProps } from '@mui/material/Paper';
-import CloseIcon from '@mui/icons-material/Close';
 import { useEffect, useId, useRef, type ReactNode } from 'react';
 import Draggable from 'react-draggable';
 import { useAppDispatch } from '../../store/hooks';
@@ -56,9 +55,7 @@ export function DraggableDialog({
       <DialogTitle id={handleId} sx={{ cursor: 'move', bgcolor: (theme) => theme.console.dialogHeader, pr: closeButton ? 6 : 3 }}>
         {title}
         {closeButton && (
-          <IconButton aria-label="close" onClick={onClose} disabled={closeDisabled} sx={{ position: 'absolute', right: 8, top: 8 }}>
-            <CloseIcon />
-          </IconButton>
+          <CloseMark onClick={onClose} disabled={closeDisabled} sx={{ position: 'absolute', right: 8, top: 8 }} />
         )}
       </DialogTitle>
       {children}
