@@ -17,7 +17,7 @@ import { getAppsuiteMqSeriesPropertyChannelChoices } from '../../../operations/p
 import {
   MQ_LOG_LEVELS, MQ_PROTECTION_LEVELS, MQ_YES_NO, isInService, manageListenerEditable, mqInputsFrom, timeoutInput,
 } from '../mqRules';
-import { EditRow } from './EditRow';
+import { EditRow } from '../../databases/EditRow';
 
 const text = (value: unknown) => (value === undefined || value === null ? '' : String(value));
 

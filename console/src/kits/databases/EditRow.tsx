@@ -3,8 +3,8 @@ import Grid from '@mui/material/Grid';
 import Tooltip from '@mui/material/Tooltip';
 import InfoOutlinedIcon from '@mui/icons-material/InfoOutlined';
 import type { ReactNode } from 'react';
-import { Message } from '../../../core/i18n/Message';
-import { useMessageText } from '../../../core/i18n/useMessageText';
+import { Message } from '../../core/i18n/Message';
+import { useMessageText } from '../../core/i18n/useMessageText';
 
 export function EditRow({ id, labelKey, tipKey, children }: { id: string; labelKey: string; tipKey?: string; children: ReactNode }) {
   const msg = useMessageText();
