@@ -1,3 +1,2 @@
 // The SAP MaxDB kit's entry: the registry loads this module on the kit's first use.
-export { SapdbDescriptor, createSapdbDescriptor } from './SapdbDescriptor';
-export { SapdbDescriptor as default } from './SapdbDescriptor';
+export { createSapdbDescriptor } from './SapdbDescriptor';

@@ -80,21 +80,26 @@ export function ShapeInput({ field, id, value, choices, disabled = false, loadin
     );
   }
 
+  // Suggestions of a free-text field: the browser's own list under the input.
+  const suggestions = field.kind === 'text' && field.suggest && offered.length > 0 ? `${id}Suggestions` : undefined;
   return (
-    <TextField
-      id={id}
-      fullWidth
-      size="small"
-      type={field.kind === 'password' ? 'password' : field.inputType ?? 'text'}
-      autoComplete={field.kind === 'password' ? 'new-password' : 'off'}
-      value={text(value)}
-      disabled={disabled}
-      error={Boolean(error)}
-      helperText={helperText}
-      onChange={(event) => onChange(event.target.value)}
-      onBlur={onBlur}
-      onKeyDown={onKeyDown}
-      slotProps={{ input: { readOnly: field.readOnly } }}
-    />
+    <>
+      <TextField
+        id={id}
+        fullWidth
+        size="small"
+        type={field.kind === 'password' ? 'password' : field.inputType ?? 'text'}
+        autoComplete={field.kind === 'password' ? 'new-password' : 'off'}
+        value={text(value)}
+        disabled={disabled}
+        error={Boolean(error)}
+        helperText={helperText}
+        onChange={(event) => onChange(event.target.value)}
+        onBlur={onBlur}
+        onKeyDown={onKeyDown}
+        slotProps={{ input: { readOnly: field.readOnly }, htmlInput: { list: suggestions } }}
+      />
+      {suggestions && <datalist id={suggestions}>{offered.map((choice) => <option key={choice} value={choice} />)}</datalist>}
+    </>
   );
 }

@@ -51,3 +51,32 @@ describe('a failed load', () => {
     expect(loaded.error).toBeDefined();
   });
 });
+
+describe('field options of the loaded lists', () => {
+  it('fills a suggesting text from the first choice, takes a preferred choice, and reads a 400 as no choices', async () => {
+    const fake = installFakeNodes(({ path }) => {
+      if (path.startsWith(`${CREATE}/port/choices`)) return { data: { choices: ['5432', '5433'] } };
+      if (path.startsWith(`${CREATE}/channel/choices`)) return { data: { choices: ['A', 'SYSTEM.DEF.SVRCONN'] } };
+      if (path.startsWith(`${CREATE}/instance/choices`)) return { status: 400, data: { message: 'no instances' } };
+      return undefined;
+    });
+    restore = fake.restore;
+    const fields: ShapeField[] = [
+      { name: 'port', kind: 'text', label: 'x', choices: 'template', suggest: true },
+      { name: 'channel', kind: 'list', label: 'x', choices: 'template', preferred: 'SYSTEM.DEF.SVRCONN' },
+      { name: 'instance', kind: 'list', label: 'x', choices: 'template', emptyWhenRefused: true },
+    ];
+    const loaded = await loadFields(fields, { channel: 'GONE' }, { mode: 'create', arkId, server: 'n1' });
+    expect(loaded.formValue).toEqual({ port: '5432', channel: 'SYSTEM.DEF.SVRCONN', instance: '' });
+    expect(loaded.choices.instance).toEqual([]);
+    expect(loaded.error).toBeUndefined();
+  });
+
+  it('still fails on other answers of a field that reads 400 as none', async () => {
+    const fake = installFakeNodes(() => ({ status: 500, data: { message: 'down' } }));
+    restore = fake.restore;
+    const fields: ShapeField[] = [{ name: 'instance', kind: 'list', label: 'x', choices: 'template', emptyWhenRefused: true }];
+    const loaded = await loadFields(fields, {}, { mode: 'create', arkId, server: 'n1' });
+    expect(loaded.error).toBeDefined();
+  });
+});

@@ -1,5 +1,6 @@
 // Loads fields from the node: each field's choices and default in field order, each with the
 // query of the values known so far, so a field sees the values of the fields it depends on.
+import { ApiError } from '../../core/api/errors';
 import { getTemplateChoices, getTemplateDefault } from '../../operations/kitform/templateCalls';
 import type { ArkId, Choices, TemplateMode } from '../../operations/kitform/types';
 import { fieldQuery, list, preselect, text, withNone } from './shapeRules';
@@ -28,6 +29,16 @@ function initialValue(field: ShapeField): unknown {
   return field.initial;
 }
 
+/** The node's choices; for a field that reads a 400 as "none", an empty list then. */
+async function templateChoices(field: ShapeField, load: () => Promise<unknown[]>): Promise<unknown[]> {
+  try {
+    return await load();
+  } catch (failure) {
+    if (field.emptyWhenRefused && failure instanceof ApiError && failure.statusCode === 400) return [];
+    throw failure;
+  }
+}
+
 const isFilled = (value: unknown) => (Array.isArray(value) ? value.length > 0 : text(value) !== '');
 
 /** Loads the given fields over the known values; returns only what it set. */
@@ -51,10 +62,11 @@ export async function loadFields(fields: readonly ShapeField[], known: FormValue
       }
       if (field.choices !== undefined) {
         const offered = field.choices === 'template'
-          ? withNone(field, await getTemplateChoices(mode, arkId, field.name, server, query(field), signal))
+          ? withNone(field, await templateChoices(field, () => getTemplateChoices(mode, arkId, field.name, server, query(field), signal)))
           : [...field.choices];
         choices[field.name] = offered;
         if (field.kind !== 'text') value = preselect(field, isFilled(value) ? value : values[field.name], offered);
+        else if (field.suggest && !isFilled(value)) value = offered[0] ?? '';
       }
     } catch (failure) {
       if (signal?.aborted) throw failure;

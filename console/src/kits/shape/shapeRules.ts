@@ -86,6 +86,7 @@ export function preselect(field: ShapeField, current: unknown, choices: readonly
   }
   const value = text(current);
   if (choices.includes(value)) return value;
+  if (field.preferred !== undefined && choices.includes(field.preferred)) return field.preferred;
   return choices[0] ?? '';
 }
 

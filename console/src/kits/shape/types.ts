@@ -51,6 +51,12 @@ export interface ShapeField {
   choiceLabel?: (choice: string) => string;
   /** Input type of a text field ("number" for counts and time-outs). */
   inputType?: 'text' | 'number';
+  /** A text field with choices offers them as suggestions; the first fills it when it loads empty. */
+  suggest?: boolean;
+  /** The choice a list takes when its current value is not offered, if offered (else the first). */
+  preferred?: string;
+  /** A 400 answer to the choices call means no choices, not a failure. */
+  emptyWhenRefused?: boolean;
 }
 
 export interface ShapeCreate {
@@ -99,6 +105,8 @@ export interface ShapePanelRow {
   value: string | ((props: PanelRowProps) => ReactNode);
   /** Shown only when this holds. */
   shownWhen?: (properties: Record<string, unknown>) => boolean;
+  /** Values of the tip's placeholders, from the record. */
+  tipValues?: (properties: Record<string, unknown>) => Record<string, string | number>;
 }
 
 export interface ShapePanel {

@@ -15,7 +15,7 @@ const jp1ajs: Record<string, string> = {
   Jp1ajsTipsBaseResource: 'Die JP1/Base-Ressource des logischen Hosts, auf dem diese Komponente läuft.',
   Jp1ajsTipsIpResource: 'Die IP-Ressource des logischen Hosts oder Keine.',
   Jp1ajsTipsFsResource: 'Die Dateisystemressource mit den gemeinsamen Dateien des logischen Hosts oder Keine.',
-  Jp1ajsTipsResourceTag: 'Der Name der JP1/AJS-Ressource auf {server}.',
+  Jp1ajsTipsResourceTag: 'Der Name der JP1/AJS-Ressource auf diesem Server.',
   Jp1ajsTipsResourceTagExtend: 'Die Ressource behält auf dem Zielserver das Tag der Vorlagenressource.',
   Jp1ajs_retry_interval: 'Wiederholungsintervall',
   Jp1ajs_restore_timeout: 'Zeitlimit für Start',

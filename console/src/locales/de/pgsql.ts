@@ -16,7 +16,7 @@ const pgsql: Record<string, string> = {
   Pgsql_Tips_Data_Dir: 'Das Datenverzeichnis der Instanz (PGDATA). Drücken Sie die Eingabetaste oder verlassen Sie das Feld, um die Ports zu laden.',
   Pgsql_Tips_Port: 'Der Port, an dem die Instanz lauscht. Wählen Sie einen gefundenen Port oder geben Sie einen ein; die Eingabetaste oder das Verlassen des Felds lädt die Sockets.',
   Pgsql_Tips_Socket: 'Der UNIX-Domain-Socket, über den sich die Ressource mit der Instanz verbindet.',
-  Pgsql_Tips_User: 'Der Datenbankbenutzer, mit dem sich die Ressource mit der Instanz in {data_dir} verbindet.',
+  Pgsql_Tips_User: 'Der Datenbankbenutzer, mit dem sich die Ressource mit der Instanz im Datenverzeichnis verbindet.',
   Pgsql_Tips_Client_Exe: 'Das Client-Programm, mit dem die Instanz geprüft wird, normalerweise psql.',
   Pgsql_Tips_Admin_Exe: 'Das Verwaltungsprogramm, mit dem die Instanz gestartet und gestoppt wird, normalerweise pg_ctl.',
   Pgsql_Tips_Log_File: 'Die Datei, in die die Instanz ihre Ausgabe schreibt, während die Ressource sie startet.',

@@ -15,7 +15,7 @@ const jp1ajs: Record<string, string> = {
   Jp1ajsTipsBaseResource: 'The JP1/Base resource of the logical host this component runs on.',
   Jp1ajsTipsIpResource: 'The IP resource of the logical host, or None.',
   Jp1ajsTipsFsResource: 'The file system resource that holds the shared files of the logical host, or None.',
-  Jp1ajsTipsResourceTag: 'The name of the JP1/AJS resource on {server}.',
+  Jp1ajsTipsResourceTag: 'The name of the JP1/AJS resource on this server.',
   Jp1ajsTipsResourceTagExtend: 'The resource keeps the tag of the template resource on the target server.',
   Jp1ajs_retry_interval: 'Retry Interval',
   Jp1ajs_restore_timeout: 'Restore Timeout',

@@ -16,7 +16,7 @@ const pgsql: Record<string, string> = {
   Pgsql_Tips_Data_Dir: 'The data directory of the instance (PGDATA). Press Enter or leave the field to load the ports.',
   Pgsql_Tips_Port: 'The port on which the instance listens. Choose one of the ports found or type one; press Enter or leave the field to load the sockets.',
   Pgsql_Tips_Socket: 'The UNIX domain socket through which the resource connects to the instance.',
-  Pgsql_Tips_User: 'The database user with which the resource connects to the instance in {data_dir}.',
+  Pgsql_Tips_User: 'The database user with which the resource connects to the instance in the data directory.',
   Pgsql_Tips_Client_Exe: 'The client program used to check the instance, normally psql.',
   Pgsql_Tips_Admin_Exe: 'The administration program used to start and stop the instance, normally pg_ctl.',
   Pgsql_Tips_Log_File: 'The file into which the instance writes its output while the resource starts it.',

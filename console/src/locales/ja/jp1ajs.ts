@@ -15,7 +15,7 @@ const jp1ajs: Record<string, string> = {
   Jp1ajsTipsBaseResource: 'このコンポーネントが動作する論理ホストの JP1/Base リソースです。',
   Jp1ajsTipsIpResource: '論理ホストの IP リソース、またはなしです。',
   Jp1ajsTipsFsResource: '論理ホストの共有ファイルを保持するファイルシステムリソース、またはなしです。',
-  Jp1ajsTipsResourceTag: '{server} 上での JP1/AJS リソースの名前です。',
+  Jp1ajsTipsResourceTag: 'このサーバー上での JP1/AJS リソースの名前です。',
   Jp1ajsTipsResourceTagExtend: 'ターゲットサーバー上でもテンプレートリソースのタグをそのまま使います。',
   Jp1ajs_retry_interval: 'リトライ間隔',
   Jp1ajs_restore_timeout: '起動のタイムアウト',

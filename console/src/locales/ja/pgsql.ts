@@ -16,7 +16,7 @@ const pgsql: Record<string, string> = {
   Pgsql_Tips_Data_Dir: 'インスタンスのデータディレクトリ (PGDATA) です。Enter キーを押すかフィールドを離れるとポートを読み込みます。',
   Pgsql_Tips_Port: 'インスタンスが待ち受けるポートです。見つかったポートから選ぶか入力してください。Enter キーを押すかフィールドを離れるとソケットを読み込みます。',
   Pgsql_Tips_Socket: 'リソースがインスタンスに接続するための UNIX ドメインソケットです。',
-  Pgsql_Tips_User: 'リソースが {data_dir} のインスタンスに接続するためのデータベースユーザーです。',
+  Pgsql_Tips_User: 'リソースがデータディレクトリのインスタンスに接続するためのデータベースユーザーです。',
   Pgsql_Tips_Client_Exe: 'インスタンスの確認に使うクライアントプログラムです (通常は psql)。',
   Pgsql_Tips_Admin_Exe: 'インスタンスの起動と停止に使う管理プログラムです (通常は pg_ctl)。',
   Pgsql_Tips_Log_File: 'リソースがインスタンスを起動する間、インスタンスの出力を書き込むファイルです。',

@@ -15,7 +15,7 @@ const jp1ajs: Record<string, string> = {
   Jp1ajsTipsBaseResource: '이 구성 요소가 실행되는 논리 호스트의 JP1/Base 리소스입니다.',
   Jp1ajsTipsIpResource: '논리 호스트의 IP 리소스 또는 없음입니다.',
   Jp1ajsTipsFsResource: '논리 호스트의 공유 파일을 담은 파일 시스템 리소스 또는 없음입니다.',
-  Jp1ajsTipsResourceTag: '{server}에서 JP1/AJS 리소스의 이름입니다.',
+  Jp1ajsTipsResourceTag: '이 서버에서 JP1/AJS 리소스의 이름입니다.',
   Jp1ajsTipsResourceTagExtend: '대상 서버에서도 템플릿 리소스의 태그를 그대로 사용합니다.',
   Jp1ajs_retry_interval: '재시도 간격',
   Jp1ajs_restore_timeout: '시작 제한 시간',

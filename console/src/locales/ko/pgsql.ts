@@ -16,7 +16,7 @@ const pgsql: Record<string, string> = {
   Pgsql_Tips_Data_Dir: '인스턴스의 데이터 디렉터리(PGDATA)입니다. Enter 키를 누르거나 필드를 벗어나면 포트를 불러옵니다.',
   Pgsql_Tips_Port: '인스턴스가 수신하는 포트입니다. 찾은 포트 중에서 선택하거나 입력하십시오. Enter 키를 누르거나 필드를 벗어나면 소켓을 불러옵니다.',
   Pgsql_Tips_Socket: '리소스가 인스턴스에 연결할 때 사용하는 UNIX 도메인 소켓입니다.',
-  Pgsql_Tips_User: '리소스가 {data_dir}의 인스턴스에 연결할 때 사용하는 데이터베이스 사용자입니다.',
+  Pgsql_Tips_User: '리소스가 데이터 디렉터리의 인스턴스에 연결할 때 사용하는 데이터베이스 사용자입니다.',
   Pgsql_Tips_Client_Exe: '인스턴스를 확인하는 클라이언트 프로그램으로, 보통 psql입니다.',
   Pgsql_Tips_Admin_Exe: '인스턴스를 시작하고 중지하는 관리 프로그램으로, 보통 pg_ctl입니다.',
   Pgsql_Tips_Log_File: '리소스가 인스턴스를 시작하는 동안 인스턴스의 출력이 기록되는 파일입니다.',

@@ -33,15 +33,17 @@ export function UnexpectedProperties({ properties }: { properties: Record<string
 }
 
 /** One labelled row of a kit panel: label, information tip and value. */
-export function PanelRow({ label, tip, id, children }: { label: string; tip?: string; id: string; children: ReactNode }) {
+export function PanelRow({ label, tip, tipValues, id, children }: {
+  label: string; tip?: string; tipValues?: Record<string, string | number>; id: string; children: ReactNode;
+}) {
   const msg = useMessageText();
   return (
     <TableRow>
       <TableCell component="th" scope="row" sx={{ width: '35%', fontWeight: 'bold' }}>
         <Message id={label} elementId={`${id}Label`} />
         {tip && (
-          <Tooltip title={msg(tip)}>
-            <InfoOutlinedIcon fontSize="small" color="action" aria-label={msg(tip)} sx={{ ml: 0.5, verticalAlign: 'middle' }} />
+          <Tooltip title={msg(tip, tipValues)}>
+            <InfoOutlinedIcon fontSize="small" color="action" aria-label={msg(tip, tipValues)} sx={{ ml: 0.5, verticalAlign: 'middle' }} />
           </Tooltip>
         )}
       </TableCell>
@@ -67,7 +69,7 @@ export function shapePanel(shape: KitShape) {
         <Table size="small">
           <TableBody>
             {rows.map((row) => (
-              <PanelRow key={rowId(shape, row)} label={row.label} tip={row.tip} id={rowId(shape, row)}>
+              <PanelRow key={rowId(shape, row)} label={row.label} tip={row.tip} tipValues={row.tipValues?.(kitProperties)} id={rowId(shape, row)}>
                 {rowValue(row, kitProperties, tag)}
               </PanelRow>
             ))}
