@@ -49,6 +49,39 @@ function PreExtendErrorBox({ errors, errorMessage }: { errors: Record<string, { 
   );
 }
 
+interface ChoiceSelectProps {
+  id: string;
+  labelKey: string;
+  value: string;
+  choices: string[];
+  disabled: boolean;
+  /** Shown under the list in the error colour. */
+  problem?: string;
+  problemId?: string;
+  onChange: (value: string) => void;
+}
+
+/** One of the step's drop-down lists; a value no longer offered shows as none chosen. */
+function ChoiceSelect({ id, labelKey, value, choices, disabled, problem, problemId, onChange }: ChoiceSelectProps) {
+  const msg = useMessageText();
+  return (
+    <TextField
+      select
+      fullWidth
+      size="small"
+      id={id}
+      value={choices.includes(value) ? value : ''}
+      disabled={disabled}
+      error={problem !== undefined}
+      helperText={problem}
+      slotProps={{ htmlInput: { 'aria-label': msg(labelKey) }, formHelperText: problemId ? { id: problemId } : undefined }}
+      onChange={(event) => onChange(event.target.value)}
+    >
+      {choices.map((choice) => <MenuItem key={choice} value={choice}>{choice}</MenuItem>)}
+    </TextField>
+  );
+}
+
 export function SelectStep({ wizard }: { wizard: ExtendWizard }) {
   const { form, populating } = wizard;
   const allStatus = useAppSelector(allStatusSelector);
@@ -86,38 +119,29 @@ export function SelectStep({ wizard }: { wizard: ExtendWizard }) {
       </Typography>
       <Row labelKey="TemplateServer" tipKey="TemplateServerInfo">
         {!fixedResource && form.templateServerChoices.length > 1 ? (
-          <TextField
-            select
-            fullWidth
-            size="small"
+          <ChoiceSelect
             id="extendTemplateServer"
+            labelKey="TemplateServer"
             value={templateServer}
+            choices={form.templateServerChoices}
             disabled={executing}
-            inputProps={{ 'aria-label': msg('TemplateServer') }}
-            onChange={(event) => void wizard.changeTemplateServer(event.target.value)}
-          >
-            {form.templateServerChoices.map((name) => <MenuItem key={name} value={name}>{name}</MenuItem>)}
-          </TextField>
+            onChange={(value) => void wizard.changeTemplateServer(value)}
+          />
         ) : (
           <Typography id="extendTemplateServerFixed">{templateServer}</Typography>
         )}
       </Row>
       <Row labelKey="TemplateResource" tipKey="TemplateResourceInfo">
         {operationsMenuEntry ? (
-          <TextField
-            select
-            fullWidth
-            size="small"
+          <ChoiceSelect
             id="extendTemplateResource"
-            value={extendable.includes(templateTag) ? templateTag : ''}
+            labelKey="TemplateResource"
+            value={templateTag}
+            choices={extendable}
             disabled={executing}
-            error={noTemplate}
-            helperText={noTemplate ? msg('NoValidTemplateResource') : undefined}
-            inputProps={{ 'aria-label': msg('TemplateResource') }}
-            onChange={(event) => void wizard.changeTemplateResource(event.target.value)}
-          >
-            {extendable.map((tag) => <MenuItem key={tag} value={tag}>{tag}</MenuItem>)}
-          </TextField>
+            problem={noTemplate ? msg('NoValidTemplateResource') : undefined}
+            onChange={(value) => void wizard.changeTemplateResource(value)}
+          />
         ) : (
           <Typography id="extendTemplateResourceFixed">{templateTag}</Typography>
         )}
@@ -141,21 +165,16 @@ export function SelectStep({ wizard }: { wizard: ExtendWizard }) {
       </Box>
       <Row labelKey="TargetServer" tipKey="TargetServerInfo">
         {candidates.length > 0 ? (
-          <TextField
-            select
-            fullWidth
-            size="small"
+          <ChoiceSelect
             id="extendTargetServer"
-            value={candidates.includes(form.targetServer) ? form.targetServer : ''}
+            labelKey="TargetServer"
+            value={form.targetServer}
+            choices={candidates}
             disabled={executing}
-            error={(form.errors.target_server?.length ?? 0) > 0}
-            helperText={form.errors.target_server ? sourceText(form.errors.target_server) : undefined}
-            FormHelperTextProps={{ id: 'extendTargetServerError' } as never}
-            inputProps={{ 'aria-label': msg('TargetServer') }}
-            onChange={(event) => void wizard.changeTargetServer(event.target.value)}
-          >
-            {candidates.map((name) => <MenuItem key={name} value={name}>{name}</MenuItem>)}
-          </TextField>
+            problem={form.errors.target_server?.length ? sourceText(form.errors.target_server) : undefined}
+            problemId="extendTargetServerError"
+            onChange={(value) => void wizard.changeTargetServer(value)}
+          />
         ) : (
           <Typography id="extendNoValidTargetServer" color="error"><Message id="NoValidTargetServer" /></Typography>
         )}
