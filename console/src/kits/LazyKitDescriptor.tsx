@@ -178,7 +178,11 @@ export class LazyKitDescriptor extends BaseKitDescriptor {
 
   /** A component that draws the kit's own once its module has loaded (nothing meanwhile). */
   private deferred<P extends object>(pick: (kit: BaseKitDescriptor) => ComponentType<P>): ComponentType<P> {
-    const Loaded = lazy(async () => ({ default: pick(await this.load()) })) as unknown as ComponentType<P>;
+    const Loaded = lazy(async () => {
+      // The kit's part may itself be lazy (the base edit form), which lazy() cannot resolve to.
+      const Part = pick(await this.load());
+      return { default: (props: P) => <Part {...props} /> };
+    }) as unknown as ComponentType<P>;
     function KitPart(props: P) {
       return (
         <Suspense fallback={null}>

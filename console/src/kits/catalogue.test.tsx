@@ -1,4 +1,5 @@
 import { render, screen } from '@testing-library/react';
+import { lazy } from 'react';
 import { BaseKitDescriptor } from './BaseKitDescriptor';
 import { KIT_CATALOGUE, kitDisplayName, createCatalogueDescriptors } from './catalogue';
 import { descriptorFromModule, LazyKitDescriptor } from './LazyKitDescriptor';
@@ -93,6 +94,19 @@ describe('a kit whose code loads on first use', () => {
     render(<Form />);
     expect(await screen.findByText('own required form')).toBeTruthy();
     expect(loader).toHaveBeenCalledTimes(1);
+  });
+
+  it('draws a kit part that is itself loaded lazily, as the base edit form is', async () => {
+    const LazyPart = lazy(async () => ({ default: () => <p>lazy edit form</p> }));
+    class KeepsLazyEdit extends OwnKit {
+      getKitEditPropertiesComponents() {
+        return { ...super.getKitEditPropertiesComponents(), component: LazyPart };
+      }
+    }
+    const kit = new LazyKitDescriptor(entry, async () => ({ default: new KeepsLazyEdit() }));
+    const Edit = kit.getKitEditPropertiesComponents().component;
+    render(<Edit server="n1" tag="t" inputValues={{}} originalValues={{}} constraints={{}} setInputValues={() => undefined} />);
+    expect(await screen.findByText('lazy edit form')).toBeTruthy();
   });
 
   it('answers synchronous members with the base behaviour until the module is there', async () => {
