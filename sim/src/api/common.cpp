@@ -61,4 +61,14 @@ std::string withoutSecrets(const std::string& body) {
     return parsed.dump();
 }
 
+std::string loggedTarget(const Request& request) {
+    std::string target = request.path;
+    std::string sep = "?";
+    for (const auto& [k, v] : request.query) {
+        target += sep + k + "=" + (k.find("password") == std::string::npos ? v : std::string("********"));
+        sep = "&";
+    }
+    return target;
+}
+
 }  // namespace qvsim

@@ -26,4 +26,8 @@ std::vector<std::string> splitList(const std::vector<std::string>& values);
 // "password" (at any depth) become "********". Other bodies, JSON or not, are kept as sent.
 std::string withoutSecrets(const std::string& body);
 
+// The request's path and query as the request log keeps them: the values of query parameters
+// whose name holds "password" written as "********" (a kit's choices may be asked with one).
+std::string loggedTarget(const Request& request);
+
 }  // namespace qvsim

@@ -98,6 +98,10 @@ Planned planCreate(const Cluster& c, std::size_t node, const json& body) {
 
     json spec = evaluate((*kit)["create"], vars);
     auto children = tagList(spec.value("children", json::array()));
+    // Existing resources found in the model (the database a new resource watches, say).
+    if (const auto& from = (*kit)["create"]; from.contains("children_from"))
+        for (const auto& t : tagList(choicesFromModel(c, node, from["children_from"], vars)))
+            if (std::find(children.begin(), children.end(), t) == children.end()) children.push_back(t);
     for (const auto& child : children)
         if (!here.find(child)) return invalid({{"tag", "Resource \"" + child + "\" not found on " + here.name + "."}});
 

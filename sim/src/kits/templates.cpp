@@ -21,6 +21,8 @@ const json& parametersOf(const json* section) {
     return kNoParameters;
 }
 
+}  // namespace
+
 json choicesFromModel(const Cluster& c, std::size_t node, const json& from, const json& vars) {
     json out = json::array();
     const auto& here = c.nodes[node];
@@ -41,13 +43,21 @@ json choicesFromModel(const Cluster& c, std::size_t node, const json& from, cons
         std::stable_sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->priority < b->priority; });
         for (const auto* p : found) out.push_back(p->localIp + "/" + p->remoteIp);
     } else if (from.is_object() && from.contains("resources")) {
-        // Tags of this node's resources matching the given conditions on their variables.
-        const auto& when = from["resources"];
-        for (const auto& r : here.resources)
-            if (whenHolds(when, instanceVars(c, node, r))) out.push_back(r.tag);
+        // This node's resources matching the given conditions on their variables (placeholders
+        // in the conditions read the call's variables): their tags, or "answer" evaluated per
+        // resource (a property of it, say); empty answers are left out.
+        const json when = evaluate(from["resources"], vars);
+        for (const auto& r : here.resources) {
+            json own = instanceVars(c, node, r);
+            if (!whenHolds(when, own)) continue;
+            json value = from.contains("answer") ? evaluate(from["answer"], own) : json(r.tag);
+            if (!value.is_null() && value != "") out.push_back(value);
+        }
     }
     return out;
 }
+
+namespace {
 
 bool isEmptyValue(const json* v) { return !v || v->is_null() || (v->is_string() && v->get_ref<const std::string&>().empty()) || (v->is_array() && v->empty()); }
 

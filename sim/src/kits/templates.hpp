@@ -28,6 +28,10 @@ json instanceVars(const Cluster& c, std::size_t node, const ResourceInstance& r)
 // the members name a template_sys and template_tag that exist, "template" (that instance).
 json callVars(const Cluster& c, std::size_t node, json members);
 
+// Choices taken from the model: "servers", "other_servers", "equivalent_servers", or
+// {"resources": {conditions}, "answer": template} over the node's resources (tags by default).
+json choicesFromModel(const Cluster& c, std::size_t node, const json& from, const json& vars);
+
 // GET .../parameter/{name}/{selector} of a set of parameters (a template mode or an action).
 // `selector` is "default" or "choices".
 Answer parameterAnswer(const Cluster& c, std::size_t node, const json& parameters, const std::string& name,

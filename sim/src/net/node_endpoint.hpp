@@ -17,15 +17,9 @@ public:
     int takeBreakStream() override { return sim_.takeBreakStream(node_); }
     std::chrono::milliseconds streamStep() override { return sim_.options().step; }
     void record(const Request& request, int status) override {
-        std::string target = request.path;
-        std::string sep = "?";
-        for (const auto& [k, v] : request.query) {
-            target += sep + k + "=" + v;
-            sep = "&";
-        }
         // Sign-in bodies carry a password: never kept; other passwords (kit fields) are masked.
         bool secret = request.path == "/api/auth";
-        sim_.recordRequest({sim_.nodeNames()[node_], request.method, target, secret ? "" : withoutSecrets(request.body),
+        sim_.recordRequest({sim_.nodeNames()[node_], request.method, loggedTarget(request), secret ? "" : withoutSecrets(request.body),
                             status, 0});
     }
     std::string name() const override { return sim_.nodeNames()[node_]; }

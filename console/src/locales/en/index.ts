@@ -24,6 +24,10 @@ import ociVip from './ociVip';
 import ec2 from './ec2';
 import route53 from './route53';
 import lbhc from './lbhc';
+import oracle from './oracle';
+import listener from './listener';
+import pdb from './pdb';
+import sybase from './sybase';
 
 const catalog: Record<string, string> = {
   ...general, ...server, ...operations, ...tree, ...extend, ...genApp, ...resourceProperties, ...editProperties,
@@ -32,6 +36,7 @@ const catalog: Record<string, string> = {
   ...storageKits,
   ...netRaid,
   ...ip, ...ociVip, ...ec2, ...route53, ...lbhc,
+  ...oracle, ...listener, ...pdb, ...sybase,
 };
 
 export default catalog;
