@@ -11,19 +11,20 @@ export interface FieldRowProps {
   labelKey: string;
   labelValues?: Record<string, string>;
   tipKey?: string;
+  tipValues?: Record<string, string>;
   id: string;
   children: ReactNode;
 }
 
-export function FieldRow({ labelKey, labelValues, tipKey, id, children }: FieldRowProps) {
+export function FieldRow({ labelKey, labelValues, tipKey, tipValues, id, children }: FieldRowProps) {
   const msg = useMessageText();
   return (
     <Box sx={{ display: 'grid', gridTemplateColumns: { xs: '1fr', sm: '1fr 2fr' }, gap: 1, alignItems: 'center', my: 1 }}>
       <Typography component="label" htmlFor={id} sx={{ fontWeight: 'bold', display: 'flex', alignItems: 'center', gap: 0.5 }}>
         <Message id={labelKey} values={labelValues} elementId={`${id}Label`} />
         {tipKey && (
-          <Tooltip title={msg(tipKey)}>
-            <InfoOutlinedIcon fontSize="small" color="action" aria-label={msg(tipKey)} />
+          <Tooltip title={msg(tipKey, tipValues)}>
+            <InfoOutlinedIcon fontSize="small" color="action" aria-label={msg(tipKey, tipValues)} />
           </Tooltip>
         )}
       </Typography>

@@ -7,3 +7,7 @@ export { ShapeInput } from './ShapeInput';
 export { summaryValue, HIDDEN_SECRET } from './summaryValue';
 export { text, list, valueAt } from './shapeRules';
 export { useCreateRefusal } from './create/useCreateRefusal';
+export { validateStep } from './create/shapeCreateSteps';
+export { fieldEnabled } from './shapeRules';
+export { KitEditResult, type ResultValueRow } from './edit/KitEditResult';
+export { PanelListRows } from './properties/PanelListRows';

@@ -1,4 +1,5 @@
 import { dependentsOf, duplicateGroups, fieldParameters, fieldsComplete, preselect, refusalOf } from './shapeRules';
+import { fieldEnabled } from './shapeRules';
 import type { ShapeField } from './types';
 
 const f = (name: string, more: Partial<ShapeField> = {}): ShapeField => ({ name, kind: 'text', label: name, ...more });
@@ -35,8 +36,25 @@ describe('kit shape rules', () => {
     ['empties on an empty list', f('l', { kind: 'list' }), 'z', [], ''],
     ['keeps the offered part of a multi value', f('m', { kind: 'multi' }), ['z', 'b'], ['a', 'b'], ['b']],
     ['starts a multi value with the first choice', f('m', { kind: 'multi' }), [], ['a', 'b'], ['a']],
+    ['takes the last when told so', f('l', { kind: 'list', preselect: 'last' }), 'z', ['a', 'b'], 'b'],
+    ['keeps an offered value before taking the last', f('l', { kind: 'list', preselect: 'last' }), 'a', ['a', 'b'], 'a'],
+    ['starts a multi value empty when told so', f('m', { kind: 'multi', preselect: 'none' }), [], ['a', 'b'], []],
+    ['leaves a list empty when told so', f('l', { kind: 'list', preselect: 'none' }), 'z', ['a', 'b'], ''],
   ])('preselect %s', (_case, field, current, choices, expected) => {
     expect(preselect(field, current, choices)).toEqual(expected);
+  });
+
+  it('neither requires nor sends a field waiting for another, and never sends a none choice that counts as empty', () => {
+    const fields2 = [
+      f('user', { optional: true }),
+      f('password', { kind: 'password', enabledWhen: (form) => form.user !== '' }),
+      f('backup', { kind: 'list', none: '#none#', noneIsEmpty: true }),
+    ];
+    expect(fieldEnabled(fields2[1], { user: '' })).toBe(false);
+    expect(fieldsComplete(fields2, { user: '', password: '', backup: '#none#' })).toBe(true);
+    expect(fieldsComplete(fields2, { user: 'u', password: '', backup: '#none#' })).toBe(false);
+    expect(fieldParameters(fields2, { user: '', password: 'stale', backup: '#none#' })).toEqual({});
+    expect(fieldParameters(fields2, { user: 'u', password: 'pw', backup: 'b1' })).toEqual({ user: 'u', password: 'pw', backup: 'b1' });
   });
 
   it('finds dependents through chains, in field order, never the changed field itself', () => {

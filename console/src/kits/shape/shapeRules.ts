@@ -19,6 +19,10 @@ export function list(value: unknown): string[] {
 
 export const fieldShown = (field: ShapeField, form: FormValues): boolean => field.shownWhen?.(form) ?? true;
 
+/** Shown and editable: a field waiting for another (`enabledWhen`) is neither required nor sent. */
+export const fieldEnabled = (field: ShapeField, form: FormValues): boolean =>
+  fieldShown(field, form) && (field.enabledWhen?.(form) ?? true);
+
 /** The field's own rule on a filled value. */
 export function fieldError(field: ShapeField, form: FormValues): MessageSource | undefined {
   if (!field.rule || field.kind === 'multi') return undefined;
@@ -28,7 +32,7 @@ export function fieldError(field: ShapeField, form: FormValues): MessageSource |
 
 /** Every shown field that must be set is set, and no rule is broken. */
 export function fieldsComplete(fields: readonly ShapeField[], form: FormValues): boolean {
-  return fields.every((field) => !fieldShown(field, form)
+  return fields.every((field) => !fieldEnabled(field, form)
     || ((field.optional || field.readOnly || isRequired(form[field.name])) && fieldError(field, form) === undefined));
 }
 
@@ -40,8 +44,9 @@ function isEmpty(value: unknown): boolean {
 export function fieldParameters(fields: readonly ShapeField[], form: FormValues, asSent = false): Record<string, unknown> {
   const parameters: Record<string, unknown> = {};
   for (const field of fields) {
-    if (!fieldShown(field, form)) continue;
+    if (!fieldEnabled(field, form)) continue;
     const value = form[field.name];
+    if (field.noneIsEmpty && field.none !== undefined && value === field.none) continue;
     if (field.optional && isEmpty(value)) continue;
     parameters[asSent ? field.sendAs ?? field.name : field.name] = field.kind === 'multi' ? list(value) : text(value);
   }
@@ -80,14 +85,15 @@ export function withNone(field: ShapeField, choices: unknown[]): string[] {
 
 /** The value a list keeps after its choices load: the current one while offered, else the first. */
 export function preselect(field: ShapeField, current: unknown, choices: readonly string[]): unknown {
+  const picked = field.preselect === 'none' ? undefined : field.preselect === 'last' ? choices[choices.length - 1] : choices[0];
   if (field.kind === 'multi') {
     const kept = list(current).filter((value) => choices.includes(value));
-    return kept.length > 0 || choices.length === 0 ? kept : [choices[0]];
+    return kept.length > 0 || picked === undefined ? kept : [picked];
   }
   const value = text(current);
   if (choices.includes(value)) return value;
   if (field.preferred !== undefined && choices.includes(field.preferred)) return field.preferred;
-  return choices[0] ?? '';
+  return picked ?? '';
 }
 
 /** Fields of the list that depend on `changed` (directly or through other fields), in list order. */

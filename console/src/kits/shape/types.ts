@@ -22,6 +22,8 @@ export interface ShapeField {
   labelValues?: Record<string, string>;
   /** Message key of the help text behind the information mark. */
   tip?: string;
+  /** Values of the help text (the chosen SID, the server). */
+  tipValues?: (form: FormValues, server: string) => Record<string, string>;
   /**
    * Where the first value comes from: "template" asks the node's default; a text or list is fixed.
    * Lists without an initial value preselect their first choice.
@@ -57,6 +59,15 @@ export interface ShapeField {
   preferred?: string;
   /** A 400 answer to the choices call means no choices, not a failure. */
   emptyWhenRefused?: boolean;
+  /**
+   * Which choice a list takes when its value is not offered: the first (default), the last, or
+   * none (a multi list then starts empty).
+   */
+  preselect?: 'first' | 'last' | 'none';
+  /** Editable only when this holds; until then it is disabled, not required and not sent. */
+  enabledWhen?: (form: FormValues) => boolean;
+  /** The `none` choice counts as no value: left out of validation and of the request. */
+  noneIsEmpty?: boolean;
 }
 
 export interface ShapeCreate {

@@ -3,13 +3,13 @@
 import { useAppDispatch, useAppSelector } from '../../../core/store/hooks';
 import { useMessageText } from '../../../core/i18n/useMessageText';
 import {
-  createChoicesSelector, createFormLoadingSelector, createFormValueSelector, createValidatingSelector, createValidationResultSelector,
+  createChoicesSelector, createFormLoadingSelector, createFormServerSelector, createFormValueSelector, createValidatingSelector, createValidationResultSelector,
 } from '../../../operations/kitform/accessors';
 import { updateFormValueAndChoices } from '../../../operations/kitform/createFormSlice';
 import { useCommittedText } from '../../../operations/kitform/useCommittedText';
 import { FieldRow } from '../FieldRow';
 import { ShapeInput } from '../ShapeInput';
-import { fieldError, refusalOf, text } from '../shapeRules';
+import { fieldEnabled, fieldError, refusalOf, text } from '../shapeRules';
 import type { ShapeField } from '../types';
 
 export interface CreateFieldRowProps {
@@ -25,6 +25,7 @@ export function CreateFieldRow({ field, domId, busy, onCommitted }: CreateFieldR
   const dispatch = useAppDispatch();
   const msg = useMessageText();
   const form = useAppSelector(createFormValueSelector);
+  const server = useAppSelector(createFormServerSelector);
   const choices = useAppSelector(createChoicesSelector)[field.name];
   const loading = useAppSelector(createFormLoadingSelector);
   const validating = useAppSelector(createValidatingSelector);
@@ -40,13 +41,13 @@ export function CreateFieldRow({ field, domId, busy, onCommitted }: CreateFieldR
   const typed = field.commits && (field.kind === 'text' || field.kind === 'password');
 
   return (
-    <FieldRow labelKey={field.label} labelValues={field.labelValues} tipKey={field.tip} id={id}>
+    <FieldRow labelKey={field.label} labelValues={field.labelValues} tipKey={field.tip} tipValues={field.tipValues?.(form, server)} id={id}>
       <ShapeInput
         field={field}
         id={id}
         value={typed ? committed.value : form[field.name]}
         choices={choices}
-        disabled={loading || validating || busy}
+        disabled={loading || validating || busy || !fieldEnabled(field, form)}
         loading={loading || busy}
         error={error}
         onChange={typed ? (value) => committed.onChange({ target: { value: text(value) } }) : set}

@@ -31,7 +31,8 @@ import { CreateFieldRow } from './CreateFieldRow';
 import { useCreateRefusal } from './useCreateRefusal';
 import { summaryValue } from '../summaryValue';
 
-async function validateStep(dispatch: AppDispatch, shape: KitShape, server: string, parameters: Record<string, unknown>): Promise<boolean> {
+/** Runs create validate-all with the given parameters; true when the node finds them valid. */
+export async function validateStep(dispatch: AppDispatch, shape: KitShape, server: string, parameters: Record<string, unknown>): Promise<boolean> {
   dispatch(clearError());
   const result = await dispatch(validCreateResource({
     server,
