@@ -33,7 +33,7 @@ export const MQ_SHAPE: KitShape = {
       {
         // The empty first entry stands for no IP resource; it is left out of validation and the request.
         name: 'ip_resource', kind: 'list', label: 'MqIpResource', tip: 'MqTipsIpResource', choices: 'template', query: ['queue_manager'],
-        none: '', optional: true, choiceLabel: (choice) => (choice === '' ? 'MqIpResourceNone' : choice),
+        none: '', optional: true, emptyKey: 'MqNoIpResourceChoices', choiceLabel: (choice) => (choice === '' ? 'MqIpResourceNone' : choice),
       },
     ],
     tagQuery: ['queue_manager'],

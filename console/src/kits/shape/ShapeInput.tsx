@@ -29,7 +29,9 @@ export function ShapeInput({ field, id, value, choices, disabled = false, loadin
   const msg = useMessageText();
   const offered = (choices ?? (Array.isArray(field.choices) ? field.choices : [])).map(text);
   const choiceText = (choice: string) => (field.choiceLabel ? msg(field.choiceLabel(choice)) : choice);
-  const emptyNote = field.emptyKey && !loading && choices !== undefined && offered.length === 0 ? msg(field.emptyKey) : undefined;
+  // A list that offers nothing but its "none" entry counts as empty.
+  const offeredBesidesNone = offered.filter((choice) => field.none === undefined || choice !== field.none);
+  const emptyNote = field.emptyKey && !loading && choices !== undefined && offeredBesidesNone.length === 0 ? msg(field.emptyKey) : undefined;
   const helperText = error ?? emptyNote;
   const labelledBy = `${id}Label`;
 
@@ -70,6 +72,8 @@ export function ShapeInput({ field, id, value, choices, disabled = false, loadin
         slotProps={{
           select: {
             multiple,
+            // An empty "none" entry still shows its label when chosen.
+            displayEmpty: field.none === '',
             inputProps: { 'aria-labelledby': labelledBy },
             renderValue: multiple ? (selected) => list(selected).map(choiceText).join(', ') : undefined,
           },
