@@ -40,4 +40,11 @@ describe('kit action store', () => {
     store.dispatch({ type: 'resource_action/appsuite_sap/loadChoices/rejected' });
     expect([store.getState().genApp.busy, store.getState().sap.busy]).toEqual([0, 0]);
   });
+
+  it('names its execute action as the kit asks, and counts it busy under the prefix', () => {
+    const mirror = createKitActionStore('mirror_action', 'mirror_action', 'executeMirrorAction');
+    expect(mirror.executeAction.typePrefix).toBe('mirror_action/executeMirrorAction');
+    const busy = mirror.reducer(undefined, { type: 'mirror_action/executeMirrorAction/pending' });
+    expect([busy.busy, busy.status, busy.output]).toEqual([1, 'INPROGRESS', '']);
+  });
 });

@@ -31,10 +31,11 @@ export interface KitActionRequest {
 /**
  * Builds one kit action store. `name` is the slice name ("resource_action/gen_app");
  * `busyPrefix` the prefix whose pending actions mark it busy (defaults to the name; the two
- * `resource_action` slices share "resource_action").
+ * `resource_action` slices share "resource_action"); `executeName` the execute action's own name
+ * where the kit gives one ("executeMirrorAction").
  */
-export function createKitActionStore(name: string, busyPrefix: string = name) {
-  const executeAction = createAppAsyncThunk(`${name}/executeAction`, async (request: KitActionRequest, { dispatch }) => {
+export function createKitActionStore(name: string, busyPrefix: string = name, executeName = 'executeAction') {
+  const executeAction = createAppAsyncThunk(`${name}/${executeName}`, async (request: KitActionRequest, { dispatch }) => {
     try {
       return await postResourceOperation(request.server, request.tag, 'action', request.requestBody ?? {}, request.action, (text) => {
         if (text) dispatch(slice.actions.setOutput(text));
