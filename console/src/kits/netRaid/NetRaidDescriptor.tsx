@@ -7,6 +7,7 @@ import { statusPresentationOf } from '../presentation';
 import type { StatusText } from '../statusDisplay';
 import { MirrorActionDialog } from './action/MirrorActionDialog';
 import { MirrorActionMenuItems } from './action/MirrorActionMenuItems';
+import DefaultEditResult from '../../operations/properties/DefaultEditResult';
 import MirrorEditForm from './edit/MirrorEditForm';
 import { MIRROR_ID, mirrorEditRequests, mirrorEditValid } from './mirrorRules';
 import { MirrorStatusPanel } from './properties/MirrorStatusPanel';
@@ -52,8 +53,9 @@ export class NetRaidDescriptor extends BaseKitDescriptor {
 
   getKitEditPropertiesComponents(): KitEditPropertiesComponents {
     return {
-      ...super.getKitEditPropertiesComponents(),
+      // Plain components: the catalogue's lazy wrapper loads this module already.
       component: MirrorEditForm,
+      resultComponent: DefaultEditResult,
       validate: (input) => mirrorEditValid(input),
       createAPIRequest: (server, tag, input, original) =>
         mirrorEditRequests(server, tag, input, original && Object.keys(original).length > 0 ? original : undefined),
