@@ -23,15 +23,19 @@ export interface ShapeInputProps {
   onChange: (value: unknown) => void;
   onBlur?: (event?: FocusEvent) => void;
   onKeyDown?: (event: KeyboardEvent) => void;
+  /** The form's values, for the fields an empty-list message names. */
+  form?: Record<string, unknown>;
 }
 
-export function ShapeInput({ field, id, value, choices, disabled = false, loading = false, error, onChange, onBlur, onKeyDown }: ShapeInputProps) {
+export function ShapeInput({ field, id, value, choices, disabled = false, loading = false, error, onChange, onBlur, onKeyDown, form }: ShapeInputProps) {
   const msg = useMessageText();
   const offered = (choices ?? (Array.isArray(field.choices) ? field.choices : [])).map(text);
   const choiceText = (choice: string) => (field.choiceLabel ? msg(field.choiceLabel(choice)) : choice);
   // A list that offers nothing but its "none" entry counts as empty.
   const offeredBesidesNone = offered.filter((choice) => field.none === undefined || choice !== field.none);
-  const emptyNote = field.emptyKey && !loading && choices !== undefined && offeredBesidesNone.length === 0 ? msg(field.emptyKey) : undefined;
+  const emptyNote = field.emptyKey && !loading && choices !== undefined && offeredBesidesNone.length === 0
+    ? msg(field.emptyKey, Object.fromEntries((field.emptyKeyValues ?? []).map((name) => [name, text(form?.[name])])))
+    : undefined;
   const helperText = error ?? emptyNote;
   const labelledBy = `${id}Label`;
 

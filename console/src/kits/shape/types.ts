@@ -37,6 +37,8 @@ export interface ShapeField {
   none?: string;
   /** Message key shown under a list that loaded empty. */
   emptyKey?: string;
+  /** Form fields whose values the empty-list message names (e.g. the address no interface was found for). */
+  emptyKeyValues?: readonly string[];
   /** May stay empty; an empty optional field is left out of validation and of the request. */
   optional?: boolean;
   /** Free text that others depend on: committed on Enter or loss of focus, not on every key. */

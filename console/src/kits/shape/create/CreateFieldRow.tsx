@@ -53,6 +53,7 @@ export function CreateFieldRow({ field, domId, busy, onCommitted }: CreateFieldR
         onChange={typed ? (value) => committed.onChange({ target: { value: text(value) } }) : set}
         onBlur={typed ? committed.onBlur : undefined}
         onKeyDown={typed ? committed.onKeyDown : undefined}
+        form={form}
       />
     </FieldRow>
   );

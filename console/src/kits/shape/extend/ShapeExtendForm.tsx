@@ -46,6 +46,7 @@ export function shapeExtendForm(shape: KitShape) {
             disabled={disabled}
             error={errors?.length ? sourceText(errors) : undefined}
             onChange={(value) => change(field, value)}
+            form={values}
           />
         </FieldRow>
       );
