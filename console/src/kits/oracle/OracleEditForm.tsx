@@ -1,6 +1,7 @@
 // The Oracle database edit form: the switchback type and the database authentication (user,
 // password, role), which can be changed only while the resource is in service on this server.
 import Alert from '@mui/material/Alert';
+import AlertTitle from '@mui/material/AlertTitle';
 import MenuItem from '@mui/material/MenuItem';
 import TextField from '@mui/material/TextField';
 import Typography from '@mui/material/Typography';
@@ -63,7 +64,7 @@ export function OracleEditForm({ server, tag, inputValues, setInputValues }: Edi
           value={password}
           disabled={!editable || user === ''}
           error={user !== '' && password === ''}
-          helperText={user !== '' && password === '' ? msg('ValueIsRequired') : undefined}
+          helperText={user !== '' && password === '' ? msg('NotEntered') : undefined}
           onChange={(event) => setInputValues({ ...inputValues, db_user_password: event.target.value })}
         />
       </FieldRow>
@@ -82,6 +83,7 @@ export function OracleEditForm({ server, tag, inputValues, setInputValues }: Edi
         </TextField>
       </FieldRow>
       <Alert id={editable ? 'oracleEditInfo' : 'oracleEditNotInService'} severity="warning" sx={{ mt: 2 }}>
+        <AlertTitle><Message id="Important" elementId="oracleEditImportant" /></AlertTitle>
         <Message id={editable ? 'Oracle_UserNameEditInfo' : 'Oracle_WarningCannotEditAuth'} />
       </Alert>
     </>

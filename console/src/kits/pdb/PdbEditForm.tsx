@@ -1,6 +1,7 @@
 // The pluggable database edit form: the switchback type and the pluggable databases, whose
 // choices are asked for (and which can be changed) only while the resource is in service here.
 import Alert from '@mui/material/Alert';
+import AlertTitle from '@mui/material/AlertTitle';
 import Typography from '@mui/material/Typography';
 import { useEffect } from 'react';
 import { Message } from '../../core/i18n/Message';
@@ -51,7 +52,10 @@ export function PdbEditForm({ server, tag, inputValues, setInputValues }: EditPr
         />
       </FieldRow>
       {!editable && (
-        <Alert id="pdbEditNotInService" severity="warning" sx={{ mt: 2 }}><Message id="Pdb_WarningCannotEditPdb" /></Alert>
+        <Alert id="pdbEditNotInService" severity="warning" sx={{ mt: 2 }}>
+          <AlertTitle><Message id="Important" elementId="pdbEditImportant" /></AlertTitle>
+          <Message id="Pdb_WarningCannotEditPdb" />
+        </Alert>
       )}
     </>
   );

@@ -1,6 +1,7 @@
 // The SAP ASE edit form: the switchback type, and the database user, its password and the backup
 // server, which can be changed only while the resource is in service on this server.
 import Alert from '@mui/material/Alert';
+import AlertTitle from '@mui/material/AlertTitle';
 import TextField from '@mui/material/TextField';
 import Typography from '@mui/material/Typography';
 import { useEffect } from 'react';
@@ -85,6 +86,7 @@ export function SybaseEditForm({ server, tag, inputValues, originalValues, setIn
         />
       </FieldRow>
       <Alert id={editable ? 'sybaseEditInfo' : 'sybaseEditNotInService'} severity="warning" sx={{ mt: 2 }}>
+        <AlertTitle><Message id="Important" elementId="sybaseEditImportant" /></AlertTitle>
         <Message id={editable ? 'Sybase_UserNameEditInfo' : 'Sybase_OutOfServiceWarning'} />
       </Alert>
     </>
