@@ -5,6 +5,7 @@
 #include "api/routes.hpp"
 #include "kits/plans.hpp"
 #include "kits/templates.hpp"
+#include "model/sap_hana.hpp"
 #include "simulator.hpp"
 
 namespace qvsim {
@@ -114,6 +115,9 @@ Response hierarchyOperation(Simulator& sim, Request& req) {
 std::optional<Response> kitDataAction(Simulator& sim, Request& req, const std::string& tag, const json& body) {
     auto planned = kits::planDataAction(sim.cluster(), req.node, tag, req.params["action"], body, req.role);
     if (!planned) return std::nullopt;
+    if (auto* plan = std::get_if<Plan>(&*planned))
+        if (auto refused = addSapHanaSteps(sim.cluster(), req.node, tag, req.params["action"], body, *plan))
+            return errorResponse(400, *refused);
     return start(sim, std::move(*planned));
 }
 

@@ -63,9 +63,10 @@ void addLines(Plan& plan, std::size_t node, const json& lines) {
 std::vector<std::string> tagList(const json& value) {
     std::vector<std::string> out;
     if (value.is_string() && !value.get_ref<const std::string&>().empty()) out.push_back(value);
+    // A list may gather several lists (a kit's children from more than one field).
     if (value.is_array())
         for (const auto& v : value)
-            if (v.is_string() && !v.get_ref<const std::string&>().empty()) out.push_back(v);
+            for (auto& t : tagList(v)) out.push_back(t);
     return out;
 }
 

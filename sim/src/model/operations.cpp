@@ -1,6 +1,7 @@
 #include "model/operations.hpp"
 
 #include "kits/steps.hpp"
+#include "model/sap_hana.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -116,6 +117,7 @@ Plan planRemove(const Cluster& c, std::size_t node, const std::vector<std::strin
 
 void updateKitStates(Cluster& c, std::size_t node, ResourceInstance& r) {
     if (!r.kitState) return;
+    if (updateHanaKitStates(c, node, r)) return;
     if (r.app == "scsi" && r.type == "netraid") {
         if (inService(r.state)) {
             r.kitState = r.state;

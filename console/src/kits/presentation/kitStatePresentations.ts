@@ -140,7 +140,7 @@ const HANA: Record<string, KitStateRow> = Object.fromEntries(([
   ['OSUPrimary', 'failed', 'cross'],
   ['SecondaryUnknownHSRStatus', 'unknown', 'question'],
   ['OSUUnexpectedHSRState', 'unknown', 'question'],
-] as [string, KitStatusStyle, KitStateIcon][]).map(([code, style, icon]) => [code, row(style, icon, `HanaStatus${code}`)]));
+] as [string, KitStatusStyle, KitStateIcon][]).map(([code, style, icon]) => [code, row(style, icon, `HanaPropertiesState${code}`)]));
 
 export const HANA_STATE_CODES = Object.keys(HANA);
 

@@ -35,9 +35,9 @@ describe.each<[string, StatusPresentation, Case[]]>([
     ['ISP', undefined, 'active', 'ResourceStatusIcon_Pending', 'KitStatePending', 'KitStatePending', false],
   ]],
   ['SAP HANA', hanaPresentation, [
-    ['ISP', 'SecondarySyncing', 'standBy', 'ResourceStatusIcon_Syncing', 'HanaStatusSecondarySyncing', 'HanaStatusSecondarySyncing', true],
-    ['ISP', 'ISPSecondary', 'failed', 'ResourceStatusIcon_Failed', 'HanaStatusISPSecondary', 'HanaStatusISPSecondary', true],
-    ['OSU', 'OSUUnexpectedHSRState', 'unknown', 'ResourceStatusIcon_Unknown', 'HanaStatusOSUUnexpectedHSRState', 'HanaStatusOSUUnexpectedHSRState', true],
+    ['ISP', 'SecondarySyncing', 'standBy', 'ResourceStatusIcon_Syncing', 'HanaPropertiesStateSecondarySyncing', 'HanaPropertiesStateSecondarySyncing', true],
+    ['ISP', 'ISPSecondary', 'failed', 'ResourceStatusIcon_Failed', 'HanaPropertiesStateISPSecondary', 'HanaPropertiesStateISPSecondary', true],
+    ['OSU', 'OSUUnexpectedHSRState', 'unknown', 'ResourceStatusIcon_Unknown', 'HanaPropertiesStateOSUUnexpectedHSRState', 'HanaPropertiesStateOSUUnexpectedHSRState', true],
     ['ISP', 'NoSuchCode', 'unknown', 'ResourceStatusIcon_Unknown', 'UnknownState', 'UnknownState', true],
     ['ISP', undefined, 'active', 'ResourceStatusIcon_Pending', 'KitStatePending', 'KitStatePending', true],
   ]],

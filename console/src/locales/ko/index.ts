@@ -28,6 +28,8 @@ import oracle from './oracle';
 import listener from './listener';
 import pdb from './pdb';
 import sybase from './sybase';
+import sap from './sap';
+import hana from './hana';
 
 const catalog: Record<string, string> = {
   ...general, ...server, ...operations, ...tree, ...extend, ...genApp, ...resourceProperties, ...editProperties,
@@ -37,6 +39,7 @@ const catalog: Record<string, string> = {
   ...netRaid,
   ...ip, ...ociVip, ...ec2, ...route53, ...lbhc,
   ...oracle, ...listener, ...pdb, ...sybase,
+  ...sap, ...hana,
 };
 
 export default catalog;
