@@ -1,0 +1,50 @@
+// The SAP kit: forms told as a shape, the instance panel, attention for an instance in service
+// with problems, its own edit form with maintenance mode, and "Migrate Instance".
+import { lazy } from 'react';
+import type { KitEditPropertiesComponents, PropertyUpdate, PropertyValues } from '../../operations/kitform/types';
+import { statusPresentationOf } from '../presentation';
+import { ShapeKitDescriptor } from '../shape';
+import { SapMigrateDialog } from './action/SapMigrateDialog';
+import { SapMigrateMenuItem } from './action/SapMigrateMenuItem';
+import { SAP_SHAPE } from './sapShape';
+import { sapEditValid } from './sapRules';
+
+const SapEditForm = lazy(() => import('./edit/SapEditForm'));
+const SapEditResult = lazy(() => import('./edit/SapEditResult'));
+const presentation = statusPresentationOf('sap');
+
+/** One update per changed value; each carries "local_update_only" when the change is local only. */
+export function sapEditRequests(server: string, tag: string, input: PropertyValues, original: PropertyValues = {}): PropertyUpdate[] {
+  const localOnly = input.local_update_only === 'Yes' ? { local_update_only: 'Yes' } : {};
+  return Object.keys(input)
+    .filter((name) => name !== 'local_update_only' && input[name] !== original[name])
+    .map((name) => ({ server, tag, property_name: name, requestBody: { [name]: input[name], ...localOnly } }));
+}
+
+export class SapDescriptor extends ShapeKitDescriptor {
+  constructor() {
+    super(SAP_SHAPE);
+  }
+
+  hasKitState() { return presentation.hasKitState; }
+  getStatusStyles(state: string | undefined, kitState?: string) { return presentation.style(state, kitState); }
+  getStatusIcon(state: string | undefined, kitState?: string) { return presentation.icon(state, kitState); }
+  getStatusText(state: string | undefined, kitState?: string) { return presentation.text(state, kitState); }
+  getPropertyStatusText(state: string | undefined, kitState?: string) { return presentation.propertyText(state, kitState); }
+  isDisplayStatusIconAndText(state?: string, kitState?: string) { return presentation.showBoth(state, kitState); }
+
+  getKitEditPropertiesComponents(): KitEditPropertiesComponents {
+    return {
+      component: SapEditForm,
+      resultComponent: SapEditResult,
+      validate: (input, original) => sapEditValid(input, original),
+      createAPIRequest: sapEditRequests,
+    };
+  }
+
+  hasKitAction() { return true; }
+  getKitActionMenuItems() { return SapMigrateMenuItem; }
+  getKitActionComponent() { return SapMigrateDialog; }
+}
+
+export const createSapDescriptor = () => new SapDescriptor();

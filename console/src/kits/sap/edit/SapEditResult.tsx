@@ -1,0 +1,41 @@
+// The SAP edit result: progress, then success or failure for the cluster or the local server, with
+// the node's messages and the values after the change.
+import Alert from '@mui/material/Alert';
+import Box from '@mui/material/Box';
+import CircularProgress from '@mui/material/CircularProgress';
+import Typography from '@mui/material/Typography';
+import { Message } from '../../../core/i18n/Message';
+import { ErrorList } from '../../../core/shell/notifications/ErrorList';
+import { useAppSelector } from '../../../core/store/hooks';
+import type { EditPropertiesResultProps } from '../../../operations/kitform/types';
+import { editPropertiesSelector } from '../../../operations/properties/editPropertiesSlice';
+import { SummaryLine, text } from '../../shape';
+
+export default function SapEditResult({ server, tag, inputValues }: EditPropertiesResultProps) {
+  const { editPropertiesFormValue, result } = useAppSelector(editPropertiesSelector);
+  if (editPropertiesFormValue.actionStatus === 'INPROGRESS') {
+    return (
+      <Box id="editPropertiesInProgress" sx={{ display: 'flex', alignItems: 'center', gap: 2 }}>
+        <Typography><Message id="PropertyUpdateInprogress" /></Typography>
+        <CircularProgress size={60} aria-busy="true" />
+      </Box>
+    );
+  }
+  const failed = editPropertiesFormValue.actionStatus === 'FAILED';
+  const scope = inputValues.local_update_only === 'Yes' ? 'Local' : 'Cluster';
+  return (
+    <Box>
+      <ErrorList />
+      <Alert id={failed ? 'editPropertiesResultFailed' : 'editPropertiesResultSuccess'} severity={failed ? 'error' : 'success'} sx={{ mb: 2 }}>
+        <Message id={`SapEditPropertiesResult${scope}${failed ? 'Failed' : 'Success'}`} values={{ server, resource: tag }} />
+      </Alert>
+      <Typography variant="subtitle2">[Message]</Typography>
+      <Typography id="editPropertiesResultMessages" sx={{ mb: 2, whiteSpace: 'pre-wrap' }}>{result}</Typography>
+      <Typography variant="subtitle2"><Message id="ValuesAfterChange" /></Typography>
+      <SummaryLine labelKey="SwitchBackType" id="sapEditSwitchback" value={text(inputValues.switchback)} />
+      <SummaryLine labelKey="SapProtectionLevel" id="sapEditProtectionLevel" value={text(inputValues.protection_level)} />
+      <SummaryLine labelKey="SapRecoveryLevel" id="sapEditRecoveryLevel" value={text(inputValues.recovery_level)} />
+      <SummaryLine labelKey="SapMaintenanceMode" id="sapEditMaintenanceMode" value={text(inputValues.set_maintenance_mode_state)} />
+    </Box>
+  );
+}
