@@ -76,6 +76,8 @@ export interface ShapeCreate {
   /** Heading of the required step (and an optional second line). */
   heading: string;
   subHeading?: string;
+  /** Heading of the additional step, when the kit has one. */
+  optionsHeading?: string;
   /** Heading of the confirm step. */
   confirmHeading: string;
   required: ShapeField[];
@@ -86,6 +88,8 @@ export interface ShapeCreate {
   tagQuery?: readonly string[];
   /** Help text of the tag field. */
   tagTip?: string;
+  /** The kit's own label of the tag field and its summary line, instead of "{resource} Resource Tag". */
+  tagLabel?: string;
   /** Show the switchback row on the single-server edition too. */
   switchbackOnSolo?: boolean;
 }

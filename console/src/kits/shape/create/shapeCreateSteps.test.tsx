@@ -75,3 +75,25 @@ describe('a kit told as data: the required step', () => {
     expect(screen.queryByText('invalid IP address', { selector: 'p' })).toBeNull();
   });
 });
+
+describe('a kit told as data: the additional step heading and tag label', () => {
+  it.each([
+    ['the kit display name by default', undefined, 'Demo Resource Tag'],
+    ['the kit own label when it gives one', 'DemoTagLabel', 'DemoTagLabel'],
+  ])('shows %s on the additional step and the confirm summary', async (_what, tagLabel, shown) => {
+    const fake = installFakeNodes(({ path }) => (path === `${BASE}/parameter/tag/default` ? { data: { default: 'demo-1' } } : undefined));
+    restore = fake.restore;
+    const store = createAppStore();
+    store.dispatch(uiActions.setResourceCreateForm({ server: 'n1', activeStep: CREATE_STEP.OPTIONS }));
+    const { options, confirm } = shapeCreateComponents({ ...shape, create: { ...shape.create, tagLabel, optionsHeading: 'DemoOptions' } });
+    store.dispatch(createFormActions.updateFormValueAndChoices(await options.setUpForm({ formValue: {}, server: 'n1' })));
+    const Options = options.component;
+    const Confirm = confirm.component;
+    renderWithApp(<><Options /><Confirm /></>, store);
+    expect(document.getElementById('demo_tagLabel')?.textContent).toBe(shown);
+    expect(document.getElementById('DemoOptions')).not.toBeNull();
+    expect(input('tag').value).toBe('demo-1');
+    expect(document.getElementById('demoConfirm_tagLabel')?.textContent).toBe(shown);
+    expect(document.getElementById('demoConfirm_tag')?.textContent).toBe('demo-1');
+  });
+});

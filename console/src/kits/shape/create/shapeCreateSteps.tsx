@@ -46,6 +46,10 @@ export async function validateStep(dispatch: AppDispatch, shape: KitShape, serve
   return validCreateResource.fulfilled.match(result) && result.payload.isValid;
 }
 
+/** The tag's label: the kit's own, or "{resource} Resource Tag" with the kit's display name. */
+const tagLabelOf = (shape: KitShape) =>
+  (shape.create.tagLabel ? { labelKey: shape.create.tagLabel } : { labelKey: 'ResourceTag', labelValues: { resource: shape.name } });
+
 /** Reloads, after a field's committed change, the fields of the step that depend on it. */
 function useDependentReloads(shape: KitShape, fields: readonly ShapeField[]) {
   const store = useAppStore();
@@ -152,7 +156,7 @@ function optionsStep(shape: KitShape): KitCreateComponents['options'] {
     const refusal = useCreateRefusal()('tag');
     const id = `${shape.domId}_tag`;
     return (
-      <FieldRow labelKey="ResourceTag" labelValues={{ resource: shape.name }} tipKey={shape.create.tagTip} id={id}>
+      <FieldRow {...tagLabelOf(shape)} tipKey={shape.create.tagTip} id={id}>
         <TextField
           id={id}
           fullWidth
@@ -175,6 +179,7 @@ function optionsStep(shape: KitShape): KitCreateComponents['options'] {
     const solo = useAppSelector(isQVSOLO);
     return (
       <Box id={`${shape.domId}OptionsStep`}>
+        {shape.create.optionsHeading && <Typography sx={{ fontWeight: 'bold' }}><Message id={shape.create.optionsHeading} /></Typography>}
         <FieldRows shape={shape} fields={before} />
         <TagRow />
         <FieldRows shape={shape} fields={after} />
@@ -226,7 +231,7 @@ function confirmStep(shape: KitShape): KitCreateComponents['confirm'] {
             optional={field.optional}
           />
         ))}
-        <SummaryLine labelKey="ResourceTag" labelValues={{ resource: shape.name }} id={id('tag')} value={text(form.tag)} />
+        <SummaryLine {...tagLabelOf(shape)} id={id('tag')} value={text(form.tag)} />
         {(!solo || shape.create.switchbackOnSolo) && <SummaryLine labelKey="SwitchBackType" id={id('switchback')} value={text(form.switchback)} />}
       </Box>
     );
