@@ -159,7 +159,7 @@ async function createOnNode1(page, entry) {
   await entry.options(page);
   await next(page);
   await page.locator('#CreateResource_4_DialogCONFIRMContent').waitFor({ timeout: 30000 });
-  await page.locator('#CreateResource_4_DialogCONFIRMContent').getByText(entry.tag, { exact: true }).waitFor();
+  await expectText(page, byId(`${entry.domId}Confirm_tag`), entry.tag);
   await entry.confirm?.(page);
   await page.locator('#createExecuteButton').click();
   await page.locator('#createResultSuccess').waitFor({ timeout: 90000 });
@@ -188,13 +188,14 @@ async function extendToNode2(page, entry) {
 test('an administrator creates each storage and service kit on node1 and extends it to node2', async (t) => {
   await story(t, env.browser, {}, async (page) => {
     await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
+    // One cluster for the whole table: later kits see what earlier ones made (HULFT offers the new
+    // file system).
     for (const entry of KITS) {
-      await t.test(entry.kit, async () => {
-        await createOnNode1(page, entry);
-        await extendToNode2(page, entry);
-        await scrollToCell(page, 'node2', entry.tag);
-        await page.locator(`${cell('node2', entry.tag)}[data-state="OSU"]`).waitFor({ timeout: 30000 });
-      });
+      t.diagnostic(entry.kit);
+      await createOnNode1(page, entry);
+      await extendToNode2(page, entry);
+      await scrollToCell(page, 'node2', entry.tag);
+      await page.locator(`${cell('node2', entry.tag)}[data-state="OSU"]`).waitFor({ timeout: 30000 });
     }
 
     // Mount options change only where the file system is out of service.

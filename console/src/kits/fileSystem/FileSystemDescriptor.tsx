@@ -1,12 +1,10 @@
 // The file system kit: a mount point chosen from the node's list, its own tag label, the
 // "FS_Status" panel with the usage bar, and an edit form for the mount options.
-import { lazy } from 'react';
 import { ShapeKitDescriptor, type KitShape } from '../shape';
 import type { KitEditPropertiesComponents } from '../../operations/kitform/types';
+import FileSystemEditForm from './edit/FileSystemEditForm';
 import { FS_ID, fileSystemEditRequests, fileSystemEditValid } from './fileSystemRules';
 import { FileSystemPanel } from './properties/FileSystemPanel';
-
-const FileSystemEditForm = lazy(() => import('./edit/FileSystemEditForm'));
 
 export const FILE_SYSTEM_SHAPE: KitShape = {
   id: FS_ID,

@@ -2,15 +2,13 @@
 // meet, monitoring on or off, the "QspConfiguration" panel, and its own edit form and result view.
 import Alert from '@mui/material/Alert';
 import AlertTitle from '@mui/material/AlertTitle';
-import { lazy } from 'react';
 import { Message } from '../../core/i18n/Message';
 import type { KitCreateComponents, KitEditPropertiesComponents } from '../../operations/kitform/types';
 import { ShapeKitDescriptor, type KitShape } from '../shape';
+import QspEditForm from './edit/QspEditForm';
+import QspEditResult from './edit/QspEditResult';
 import { TIMEOUT_LABELS, monitoringLabel } from './qspLabels';
 import { qspEditRequests, qspEditValid } from './qspRules';
-
-const QspEditForm = lazy(() => import('./edit/QspEditForm'));
-const QspEditResult = lazy(() => import('./edit/QspEditResult'));
 
 const monitoringOn = (properties: Record<string, unknown>) => properties.quickCheck === 'Enable';
 
