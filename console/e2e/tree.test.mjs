@@ -14,10 +14,12 @@ async function headerOrder(page) {
 }
 
 /** Right-clicks a cell and returns the entries of the menu that opened: id → enabled. */
-async function menuEntries(page, selector, menuId) {
+async function menuEntries(page, selector, menuId, kitEntry) {
   await page.locator(selector).first().click({ button: 'right' });
   const menu = page.locator(`#${menuId}`);
   await menu.locator('[role="menuitem"]').first().waitFor();
+  // A kit's own entries come with its code, fetched the first time one of its resources is opened.
+  if (kitEntry) await menu.locator(`#${kitEntry}`).waitFor();
   const entries = await menu.locator('[role="menuitem"]').evaluateAll((items) =>
     Object.fromEntries(items.map((item) => [item.id, item.getAttribute('aria-disabled') !== 'true'])));
   await page.keyboard.press('Escape');
@@ -115,7 +117,7 @@ test('an operator may not change the configuration, and a dead server opens no m
     await page.locator(cell('node1', 'app-web')).waitFor();
     assert.deepEqual(enabledOf(await menuEntries(page, header('node1'), 'serverContextMenu')),
       ['ViewLogsMenuItem', 'ServerPropertiesMenuItem']);
-    const entries = await menuEntries(page, cell('node1', 'app-web'), 'resourceContextMenu');
+    const entries = await menuEntries(page, cell('node1', 'app-web'), 'resourceContextMenu', 'GenAppUpdateActionScriptMenuItem');
     assert.deepEqual(Object.keys(entries), ['InServiceMenuItem', 'OutOfServiceMenuItem', 'ExtendMenuItem', 'UnextendMenuItem',
       'CreateDependencyMenuItem', 'DeleteDependencyMenuItem', 'DeleteResourceMenuItem', 'ResourcePropertiesMenuItem',
       'ResourceEditPropertiesMenuItem', 'GenAppUpdateActionScriptMenuItem']);
