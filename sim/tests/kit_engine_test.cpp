@@ -89,6 +89,10 @@ TEST(KitValuesTest, CasesAndEvaluation) {
               (json{{"configured", "Yes"}, {"path", "/a/check.py"}, {"kind", "python"}}));
     // Keys are expanded too, so effects can name the member they change.
     EXPECT_EQ(evaluate(json{{"stats.{t}", 1}}, {{"t", "remove"}}), (json{{"stats.remove", 1}}));
+    // A literal keeps a record that holds "value" (and placeholders) as written.
+    json speed = {{"value", 100}, {"unit", "{u}"}};
+    EXPECT_EQ(evaluate(json{{"rate", {{"literal", speed}}}}, {{"u", "M"}}), (json{{"rate", speed}}));
+    EXPECT_EQ(evaluate(json{{"rate", speed}}, {{"u", "M"}}), (json{{"rate", 100}}));
 }
 
 TEST(KitValuesTest, BrokenPatternsAreRefusedWhenTheDataIsRead) {

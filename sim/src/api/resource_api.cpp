@@ -5,6 +5,7 @@
 #include "api/operation_stream.hpp"
 #include "api/routes.hpp"
 #include "model/kit_actions.hpp"
+#include "model/drbd.hpp"
 #include "model/operations.hpp"
 #include "model/views.hpp"
 #include "simulator.hpp"
@@ -167,6 +168,7 @@ Response patchProperty(Simulator& sim, Request& req) {
         return validationError("Invalid parameters.", {{name, "switchback is \"INTELLIGENT\" or \"AUTOMATIC\"."}});
     if (isMirror(*r))
         if (auto refusal = mirrorPropertyRefusal(*r, name, value)) return validationError(*refusal, {{name, *refusal}});
+    if (auto why = drbdPropertyProblem(*r, name, value)) return validationError("Invalid parameters.", {{name, *why}});
     // Carried to every server holding the resource, as the cluster keeps one configuration.
     std::string key = r->key;
     for (std::size_t i = 0; i < cluster.nodes.size(); ++i)

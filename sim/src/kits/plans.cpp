@@ -2,6 +2,7 @@
 
 #include "kits/priorities.hpp"
 #include "kits/values.hpp"
+#include "model/drbd.hpp"
 
 #include <algorithm>
 #include <map>
@@ -327,6 +328,7 @@ std::optional<Planned> planDataAction(const Cluster& c, std::size_t node, const 
                                   action + " of \"" + tag + "\" failed on " + here.name + ": " + failure));
         return Planned{plan};
     }
+    if (isDrbd(*r)) return planDrbdAction(c, node, *r, action, body, std::move(plan));
     // The servers the effects apply to: this one, every server holding the resource, or the others.
     auto scope = asText(evaluate(top.value("on", json("self")), vars));
     std::vector<std::pair<std::size_t, const ResourceInstance*>> servers;

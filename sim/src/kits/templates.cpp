@@ -33,6 +33,12 @@ json choicesFromModel(const Cluster& c, std::size_t node, const json& from, cons
         // The other servers holding the resource an action or property call is about.
         if (const auto* r = here.find(asText(lookup(vars, "tag"))))
             for (const auto& [other, eq] : c.equivalents(r->key, node)) out.push_back(c.nodes[other].name);
+    } else if (from == "holding_servers") {
+        // Every server holding the resource of an action call, this one included, in node order.
+        if (const auto* r = here.find(asText(lookup(vars, "tag"))))
+            for (std::size_t i = 0; i < c.nodes.size(); ++i)
+                for (const auto& x : c.nodes[i].resources)
+                    if (x.key == r->key) out.push_back(c.nodes[i].name);
     } else if (from == "comm_paths") {
         // The communication paths from server `other_target_sys` to this one, best priority
         // first, as "its address/this server's address" (the pairs a replication may use).

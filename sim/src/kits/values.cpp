@@ -176,6 +176,8 @@ json evaluate(const json& tmpl, const json& vars) {
         return out;
     }
     if (!tmpl.is_object()) return tmpl;
+    // {"literal": x} stands for x as written (a record that holds "value" of its own, say).
+    if (tmpl.size() == 1 && tmpl.contains("literal")) return tmpl["literal"];
     json spec = withCase(tmpl, vars);
     if (spec.contains("value")) return evaluate(spec["value"], vars);
     json out = json::object();

@@ -1,5 +1,6 @@
 #include "model/views.hpp"
 
+#include "model/drbd.hpp"
 #include "model/json_writer.hpp"
 #include "model/kit_actions.hpp"
 
@@ -171,6 +172,7 @@ json resourceView(const Cluster& c, std::size_t node, const ResourceInstance& r,
         const json stored = isMirror(r) ? mirrorKitProperties(c, r) : r.kitProperties;
         json props = stored.is_object() ? withoutSecrets(stored) : json::object();
         if (r.kitState) props["kit_state"] = *r.kitState;
+        if (isDrbd(r)) props["replication_status"] = drbdReplicationStatus(c, node, r);
         j["kit_properties"] = std::move(props);
     }
     return j;

@@ -67,7 +67,7 @@ export const mirrorPresentation = tablePresentation((state, kitState) => {
   return kitState === undefined ? { pending: state } : { base: value };
 }, () => true);
 
-// ---- DRBD: the kit state only ----
+// ---- DRBD: the kit state only; another value shows the resource state as the base does ----
 
 const DRBD: Record<string, KitStateRow> = {
   ISP: row('active', 'source', 'DrbdStatusPrimary', 'DrbdPropertyStatusPrimary'),
@@ -98,7 +98,13 @@ const DRBD: Record<string, KitStateRow> = {
   NegotiatingUp: row('standBy', 'down', 'DrbdStatusNegotiating', 'DrbdPropertyStatusNegotiating'),
   AttachingUp: row('standBy', 'down', 'DrbdStatusAttaching', 'DrbdPropertyStatusAttaching'),
   ConsistentDown: row('standBy', 'down', 'DrbdStatusConsistentDown', 'DrbdPropertyStatusConsistentDown'),
+  InconsistentDown: row('warning', 'outOfSync', 'DrbdStatusInconsistentDown', 'DrbdPropertyStatusInconsistent'),
+  OutdatedDown: row('warning', 'outOfSync', 'DrbdStatusOutdatedDown', 'DrbdPropertyStatusOutOfSync'),
+  DUnknownDown: row('unknown', 'question', 'DrbdStatusDUnknownDown', 'DrbdPropertyStatusUnknown'),
+  DevMountedDown: row('warning', 'outOfSync', 'DrbdStatusDevMountedDown', 'DrbdPropertyStatusDevMounted'),
 };
+
+export const DRBD_KIT_STATES = Object.keys(DRBD);
 
 export const drbdPresentation = tablePresentation((state, kitState) => {
   if (has(DRBD, kitState)) return { row: DRBD[kitState] };

@@ -26,6 +26,8 @@ describe.each<[string, StatusPresentation, Case[]]>([
     ['OSU', 'DetachingUp', 'unknown', 'ResourceStatusIcon_Unknown', 'DrbdStatusDetaching', 'DrbdPropertyStatusDetaching', true],
     ['OSU', 'SyncTarget', 'standBy', 'ResourceStatusIcon_Resyncing', 'DrbdStatusSyncTarget', 'DrbdPropertyStatusResyncing', true],
     ['OSF', 'Whatever', 'failed', 'ResourceStatusIcon_Failed', 'Failed', 'Failed', true],
+    ['OSU', 'DevMountedDown', 'warning', 'ResourceStatusIcon_OutOfSync', 'DrbdStatusDevMountedDown', 'DrbdPropertyStatusDevMounted', true],
+    ['OSU', 'DUnknownDown', 'unknown', 'ResourceStatusIcon_Unknown', 'DrbdStatusDUnknownDown', 'DrbdPropertyStatusUnknown', true],
     ['ISP', undefined, 'active', 'ResourceStatusIcon_Pending', 'KitStatePending', 'KitStatePending', true],
   ]],
   ['SAP', sapPresentation, [
@@ -59,7 +61,7 @@ describe('kit state texts', () => {
     drbd: [drbdPresentation, ['ISP', 'ISU', 'Primary', 'OSU', 'SyncSource', 'SyncTarget', 'PausedSync', 'Paused', 'Suspended', 'Verify',
       'VerifyMismatch', 'UpToDateOutOfSync', 'UpToDateWarn', 'UpToDateActive', 'DisklessActive', 'OutdatedActive', 'InconsistentActive',
       'DetachingActive', 'FailedActive', 'UpToDateUp', 'DisklessUp', 'OutdatedUp', 'InconsistentUp', 'DetachingUp', 'FailedUp',
-      'NegotiatingUp', 'AttachingUp', 'ConsistentDown']],
+      'NegotiatingUp', 'AttachingUp', 'ConsistentDown', 'InconsistentDown', 'OutdatedDown', 'DUnknownDown', 'DevMountedDown']],
     hana: [hanaPresentation, HANA_STATE_CODES],
   } as const;
 

@@ -30,6 +30,7 @@ import pdb from './pdb';
 import sybase from './sybase';
 import sap from './sap';
 import hana from './hana';
+import drbd from './drbd';
 
 const catalog: Record<string, string> = {
   ...general, ...server, ...operations, ...tree, ...extend, ...genApp, ...resourceProperties, ...editProperties,
@@ -40,6 +41,7 @@ const catalog: Record<string, string> = {
   ...ip, ...ociVip, ...ec2, ...route53, ...lbhc,
   ...oracle, ...listener, ...pdb, ...sybase,
   ...sap, ...hana,
+  ...drbd,
 };
 
 export default catalog;

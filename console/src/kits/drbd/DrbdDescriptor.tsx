@@ -1,0 +1,106 @@
+// The DRBD kit: kit-state presentation, create and extend forms, the configuration panel, the
+// speed edit form with its own result view, and the four replication actions.
+import type { ArkId, KitCreateComponents, KitEditPropertiesComponents, KitExtendComponents, KitStatusStyle } from '../../operations/kitform/types';
+import { BaseKitDescriptor } from '../BaseKitDescriptor';
+import { drbdPresentation } from '../presentation/kitStatePresentations';
+import type { StatusText } from '../statusDisplay';
+import { DrbdActionDialog } from './action/DrbdActionDialog';
+import { DrbdMenuItems } from './action/DrbdMenuItems';
+import {
+  ConfirmActions, ConfirmStep, OptionsActions, OptionsStep, RequiredActions, RequiredStep,
+} from './create/CreateSteps';
+import { setUpOptions, setUpRequired } from './drbdCreate';
+import { drbdEditRequests, validateDrbdEdit } from './drbdEdit';
+import { createDrbdExtendDefault, drbdExtendRequestBody, validateDrbdExtend } from './drbdExtend';
+import { DRBD_ID } from './drbdRules';
+import { ExtendForm, ExtendSummary } from './extend/ExtendForm';
+import DrbdEditForm from './edit/DrbdEditForm';
+import DrbdEditResult from './edit/DrbdEditResult';
+import { DrbdPropertiesPanel } from './properties/DrbdPropertiesPanel';
+
+
+export class DrbdDescriptor extends BaseKitDescriptor {
+  getId(): ArkId {
+    return { ...DRBD_ID };
+  }
+
+  getStatusStyles(state: string | undefined, kitState?: string): KitStatusStyle {
+    return drbdPresentation.style(state, kitState);
+  }
+
+  hasKitState(): boolean {
+    return true;
+  }
+
+  getStatusIcon(state: string | undefined, kitState?: string) {
+    return drbdPresentation.icon(state, kitState);
+  }
+
+  getStatusText(state: string | undefined, kitState?: string): StatusText {
+    return drbdPresentation.text(state, kitState);
+  }
+
+  getPropertyStatusText(state: string | undefined, kitState?: string): StatusText {
+    return drbdPresentation.propertyText(state, kitState);
+  }
+
+  isDisplayStatusIconAndText(): boolean {
+    return true;
+  }
+
+  hasKitProperties(): boolean {
+    return true;
+  }
+
+  getKitPropertiesComponent() {
+    return DrbdPropertiesPanel;
+  }
+
+  getKitCreateComponents(): KitCreateComponents {
+    return {
+      required: { component: RequiredStep, setUpForm: setUpRequired, actions: RequiredActions },
+      options: { component: OptionsStep, setUpForm: setUpOptions, actions: OptionsActions },
+      confirm: { component: ConfirmStep, actions: ConfirmActions },
+    };
+  }
+
+  getKitExtendComponents(): KitExtendComponents {
+    return {
+      advanced: {
+        createDefaultFormValue: createDrbdExtendDefault,
+        // Nothing is reloaded after the defaults: the paths depend only on the servers.
+        getUpdatedRelatedFields: async () => undefined,
+        component: ExtendForm,
+        validate: validateDrbdExtend,
+        crossValidate: () => [{}, []],
+      },
+      confirm: {
+        component: ExtendSummary,
+        createRequestBody: (templateTag, formValue) => drbdExtendRequestBody(templateTag, formValue.tagToKitFormValue[templateTag]),
+      },
+    };
+  }
+
+  getKitEditPropertiesComponents(): KitEditPropertiesComponents {
+    return {
+      component: DrbdEditForm,
+      resultComponent: DrbdEditResult,
+      validate: (input, original) => validateDrbdEdit(input, original),
+      createAPIRequest: drbdEditRequests,
+    };
+  }
+
+  hasKitAction(): boolean {
+    return true;
+  }
+
+  getKitActionMenuItems() {
+    return DrbdMenuItems;
+  }
+
+  getKitActionComponent() {
+    return DrbdActionDialog;
+  }
+}
+
+export const createDrbdDescriptor = () => new DrbdDescriptor();
