@@ -76,7 +76,7 @@ test('an administrator sees every hierarchy with its states, priorities and the 
     // Every hierarchy of the demo, children under their parents; fs-shared under both parents. The
     // first draw holds one screen of rows, the rest follow at once.
     const rows = await allRows(page);
-    assert.equal(rows.length, 52);
+    assert.equal(rows.length, 56);
     assert.deepEqual(rows.slice(0, 4), ['0:app-web', '1:fs-web', '2:datarep-web', '1:ip-10.1.2.50']);
     assert.equal(rows.filter((r) => r.endsWith(':fs-shared')).length, 2);
     // The Apache hierarchy is owned by node1, which holds it under another tag.

@@ -87,7 +87,7 @@ TEST_F(StorageKitsTest, DefaultsAndChoicesFollowTheQuery) {
         {node2, t + "gen/qsp/create/parameter/tag/default?service=sshd", {{"default", "qsp-sshd-2"}}},  // qsp-sshd is taken there
         {node1, t + "gen/hulft/create/parameter/hulpath/default", {{"default", "/usr/local/HULFT"}}},
         {node1, t + "gen/hulft/create/parameter/username/default", {{"default", "hulft"}}},
-        {node3, t + "gen/hulft/create/parameter/fs_tag/choices?hulpath=/usr/local/HULFT", {{"choices", {"fs-web", "fs-pgdata", "fs-shared", "fs-mysql", "fs-export-home", "fs-hulft"}}}},
+        {node3, t + "gen/hulft/create/parameter/fs_tag/choices?hulpath=/usr/local/HULFT", {{"choices", {"fs-web", "fs-pgdata", "fs-shared", "fs-mysql", "fs-export-home", "fs-hulft", "fs-drbd-data"}}}},
         {node1, t + "webserver/apache/create/parameter/httpd_path/default", {{"default", "/usr/sbin/httpd"}}},
         {node1, t + "webserver/apache/create/parameter/tag/default?httpd_path=/usr/sbin/httpd&http_root=/etc/httpd", {{"default", "apache-httpd"}}},
     };
