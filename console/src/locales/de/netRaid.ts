@@ -46,7 +46,6 @@ const netRaid: Record<string, string> = {
   NetRaid_CompressionLevelTooBig: 'Die Komprimierungsstufe ist höchstens 9.',
   NetRaid_ResyncSppedMaxMinValueWarningMax: 'Das Maximum muss größer als das Minimum sein.',
   NetRaid_ResyncSppedMaxMinValueWarningMin: 'Das Minimum muss kleiner als das Maximum sein.',
-  NotEntered: 'Nicht eingegeben.',
   MirrorAction: 'Spiegelaktion',
   ResumeMirror: 'Spiegel fortsetzen',
   PauseMirror: 'Spiegel anhalten',

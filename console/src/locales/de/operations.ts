@@ -51,6 +51,7 @@ const operations: Record<string, string> = {
   SwitchBackTips: 'Intelligent: Die Ressourcen bleiben, wo sie sind, wenn ein Server mit höherer Priorität zurückkehrt. Automatisch: Sie wechseln zurück auf den Server mit der höchsten Priorität.',
   Intelligent: 'Intelligent',
   Automatic: 'Automatisch',
+  NotEntered: 'Nicht eingegeben.',
 };
 
 export default operations;

@@ -2,7 +2,6 @@
 // volume group kits, and two general words their forms introduced.
 const storageKits: Record<string, string> = {
   Important: 'Wichtig',
-  NotEntered: 'Nicht eingegeben',
 
   FS_CreateMessage: 'Wählen Sie den Einhängepunkt des zu schützenden Dateisystems.',
   FS_MountPoint: 'Einhängepunkt',

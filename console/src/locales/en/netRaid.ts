@@ -46,7 +46,6 @@ const netRaid: Record<string, string> = {
   NetRaid_CompressionLevelTooBig: 'The compression level is at most 9.',
   NetRaid_ResyncSppedMaxMinValueWarningMax: 'The maximum must be greater than the minimum.',
   NetRaid_ResyncSppedMaxMinValueWarningMin: 'The minimum must be less than the maximum.',
-  NotEntered: 'Not entered.',
   MirrorAction: 'Mirror Action',
   ResumeMirror: 'Resume Mirror',
   PauseMirror: 'Pause Mirror',

@@ -55,6 +55,7 @@ const operations: Record<string, string> = {
   SwitchBackTips: 'Intelligent: the resources stay where they are when a higher-priority server comes back. Automatic: they move back to the server with the highest priority.',
   Intelligent: 'Intelligent',
   Automatic: 'Automatic',
+  NotEntered: 'Not entered.',
 };
 
 export default operations;

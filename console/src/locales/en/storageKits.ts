@@ -2,7 +2,6 @@
 // volume group kits, and two general words their forms introduced.
 const storageKits: Record<string, string> = {
   Important: 'Important',
-  NotEntered: 'Not entered',
 
   FS_CreateMessage: 'Select the mount point of the file system to protect.',
   FS_MountPoint: 'Mount Point',

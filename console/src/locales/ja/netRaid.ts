@@ -46,7 +46,6 @@ const netRaid: Record<string, string> = {
   NetRaid_CompressionLevelTooBig: '圧縮レベルは 9 以下です。',
   NetRaid_ResyncSppedMaxMinValueWarningMax: '最大値は最小値より大きくしてください。',
   NetRaid_ResyncSppedMaxMinValueWarningMin: '最小値は最大値より小さくしてください。',
-  NotEntered: '未入力です。',
   MirrorAction: 'ミラーアクション',
   ResumeMirror: 'ミラーの再開',
   PauseMirror: 'ミラーの一時停止',

@@ -51,6 +51,7 @@ const operations: Record<string, string> = {
   SwitchBackTips: 'インテリジェント: 優先順位の高いサーバーが復帰してもリソースはそのまま稼働します。自動: 優先順位の最も高いサーバーにリソースが戻ります。',
   Intelligent: 'インテリジェント',
   Automatic: '自動',
+  NotEntered: '未入力です。',
 };
 
 export default operations;

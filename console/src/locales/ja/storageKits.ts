@@ -2,7 +2,6 @@
 // volume group kits, and two general words their forms introduced.
 const storageKits: Record<string, string> = {
   Important: '重要',
-  NotEntered: '未入力です',
 
   FS_CreateMessage: '保護するファイルシステムのマウントポイントを選択してください。',
   FS_MountPoint: 'マウントポイント',

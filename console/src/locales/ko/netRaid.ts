@@ -46,7 +46,6 @@ const netRaid: Record<string, string> = {
   NetRaid_CompressionLevelTooBig: '압축 수준은 9 이하입니다.',
   NetRaid_ResyncSppedMaxMinValueWarningMax: '최대값은 최소값보다 커야 합니다.',
   NetRaid_ResyncSppedMaxMinValueWarningMin: '최소값은 최대값보다 작아야 합니다.',
-  NotEntered: '입력되지 않았습니다.',
   MirrorAction: '미러 작업',
   ResumeMirror: '미러 재개',
   PauseMirror: '미러 일시 중지',

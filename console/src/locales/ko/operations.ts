@@ -51,6 +51,7 @@ const operations: Record<string, string> = {
   SwitchBackTips: '지능형: 우선순위가 더 높은 서버가 복귀해도 리소스는 현재 위치에 남습니다. 자동: 우선순위가 가장 높은 서버로 리소스가 돌아갑니다.',
   Intelligent: '지능형',
   Automatic: '자동',
+  NotEntered: '입력되지 않았습니다.',
 };
 
 export default operations;

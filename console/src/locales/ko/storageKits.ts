@@ -2,7 +2,6 @@
 // volume group kits, and two general words their forms introduced.
 const storageKits: Record<string, string> = {
   Important: '중요',
-  NotEntered: '입력되지 않았습니다',
 
   FS_CreateMessage: '보호할 파일 시스템의 마운트 지점을 선택하십시오.',
   FS_MountPoint: '마운트 지점',
