@@ -6,6 +6,8 @@
 #include "model/scenario.hpp"
 #include "simulator.hpp"
 
+#include "demo_cluster.hpp"
+
 #include <gtest/gtest.h>
 
 namespace qvsim {
@@ -17,40 +19,8 @@ const std::string kOracleHome = "/u01/app/oracle/product/19c/dbhome_1";
 const std::string kDbOra = kOracleHome + "/network/admin/listener.ora";
 const std::string kGridOra = "/u01/app/grid/network/admin/listener.ora";
 
-class DatabaseKitTest : public ::testing::Test {
+class DatabaseKitTest : public test::DemoClusterTest {
 protected:
-    Simulator sim{readScenarioFile(QV_SCENARIO_DIR "/demo.json"), {std::chrono::milliseconds(0), std::chrono::seconds(60)}};
-    std::map<std::size_t, std::string> tokens;
-
-    Response call(std::size_t node, const std::string& method, const std::string& target, const json& body = nullptr) {
-        Request r;
-        r.method = method;
-        parseTarget(target, r.path, r.query);
-        r.headers["authorization"] = token(node);
-        if (!body.is_null()) r.body = body.dump();
-        return sim.dispatch(node, r);
-    }
-
-    std::string token(std::size_t node) {
-        auto& t = tokens[node];
-        if (t.empty()) {
-            Request r;
-            r.method = "POST";
-            r.path = "/api/auth";
-            r.body = R"({"username":"admin","password":"admin"})";
-            for (const auto& [name, value] : sim.dispatch(node, r).headers)
-                if (name == "Authorization") t = value;
-        }
-        return t;
-    }
-
-    static std::string drain(const Response& r) {
-        std::string text;
-        if (!r.stream) return "(not streamed: " + std::to_string(r.status) + " " + r.body + ")";
-        while (auto line = r.stream->next()) text += *line;
-        return text;
-    }
-
     std::string create(std::size_t node, const std::string& type, json fields) {
         fields["application"] = "database";
         fields["resource"] = type;

@@ -5,6 +5,8 @@
 #include "model/scenario.hpp"
 #include "simulator.hpp"
 
+#include "demo_cluster.hpp"
+
 #include <gtest/gtest.h>
 
 namespace qvsim {
@@ -17,41 +19,9 @@ const std::string kExisting = "Replicate Existing Filesystem";
 const std::string kReplication = "Data Replication Resource";
 const std::string kTemplate = "/api/resource-template/scsi/netraid/";
 
-class MirrorKitTest : public ::testing::Test {
+class MirrorKitTest : public test::DemoClusterTest {
 protected:
-    Simulator sim{readScenarioFile(QV_SCENARIO_DIR "/demo.json"), {std::chrono::milliseconds(0), std::chrono::seconds(60)}};
-    std::map<std::size_t, std::string> tokens;
-
-    Response call(std::size_t node, const std::string& method, const std::string& target, const json& body = nullptr) {
-        Request r;
-        r.method = method;
-        parseTarget(target, r.path, r.query);
-        r.headers["authorization"] = token(node);
-        if (!body.is_null()) r.body = body.dump();
-        return sim.dispatch(node, r);
-    }
-
-    std::string token(std::size_t node) {
-        auto& t = tokens[node];
-        if (t.empty()) {
-            Request r;
-            r.method = "POST";
-            r.path = "/api/auth";
-            r.body = json{{"username", "admin"}, {"password", "admin"}}.dump();
-            for (const auto& [name, value] : sim.dispatch(node, r).headers)
-                if (name == "Authorization") t = value;
-        }
-        return t;
-    }
-
     static json body(const Response& r) { return json::parse(r.body); }
-
-    static std::string drain(const Response& r) {
-        std::string text;
-        if (!r.stream) return "(not streamed: " + std::to_string(r.status) + " " + r.body + ")";
-        while (auto line = r.stream->next()) text += *line;
-        return text;
-    }
 
     static bool succeeded(const std::string& text) { return text.find("Qvapi-Status-Code: 0") != std::string::npos; }
 

@@ -4,6 +4,8 @@
 #include "model/scenario.hpp"
 #include "simulator.hpp"
 
+#include "demo_cluster.hpp"
+
 #include <gtest/gtest.h>
 
 namespace qvsim {
@@ -14,40 +16,8 @@ using nlohmann::json;
 constexpr const char* kHana = "SAPHANA-HDB_HDB00";
 constexpr const char* kSap = "sap-PRD-ASCS10";
 
-class SapHanaTest : public ::testing::Test {
+class SapHanaTest : public test::DemoClusterTest {
 protected:
-    Simulator sim{readScenarioFile(QV_SCENARIO_DIR "/demo.json"), {std::chrono::milliseconds(0), std::chrono::seconds(60)}};
-    std::map<std::size_t, std::string> tokens;
-
-    Response call(std::size_t node, const std::string& method, const std::string& target, const json& body = nullptr) {
-        Request r;
-        r.method = method;
-        parseTarget(target, r.path, r.query);
-        r.headers["authorization"] = token(node);
-        if (!body.is_null()) r.body = body.dump();
-        return sim.dispatch(node, r);
-    }
-
-    std::string token(std::size_t node) {
-        auto& t = tokens[node];
-        if (t.empty()) {
-            Request r;
-            r.method = "POST";
-            r.path = "/api/auth";
-            r.body = R"({"username":"admin","password":"admin"})";
-            for (const auto& [name, value] : sim.dispatch(node, r).headers)
-                if (name == "Authorization") t = value;
-        }
-        return t;
-    }
-
-    static std::string drain(const Response& r) {
-        std::string text;
-        if (!r.stream) return "(not streamed: " + std::to_string(r.status) + " " + r.body + ")";
-        while (auto line = r.stream->next()) text += *line;
-        return text;
-    }
-
     json get(std::size_t node, const std::string& target) { return json::parse(call(node, "GET", target).body); }
 
     json resource(std::size_t node, const std::string& tag) { return get(node, "/api/resource/" + tag + "?kit_properties=all"); }

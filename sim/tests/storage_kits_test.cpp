@@ -4,6 +4,8 @@
 #include "model/scenario.hpp"
 #include "simulator.hpp"
 
+#include "demo_cluster.hpp"
+
 #include <gtest/gtest.h>
 
 namespace qvsim {
@@ -13,41 +15,9 @@ using nlohmann::json;
 
 constexpr std::size_t node1 = 0, node2 = 1, node3 = 2;
 
-class StorageKitsTest : public ::testing::Test {
+class StorageKitsTest : public test::DemoClusterTest {
 protected:
-    Simulator sim{readScenarioFile(QV_SCENARIO_DIR "/demo.json"), {std::chrono::milliseconds(0), std::chrono::seconds(60)}};
-    std::map<std::size_t, std::string> tokens;
-
-    Response call(std::size_t node, const std::string& method, const std::string& target, const json& body = nullptr) {
-        Request r;
-        r.method = method;
-        parseTarget(target, r.path, r.query);
-        r.headers["authorization"] = token(node);
-        if (!body.is_null()) r.body = body.dump();
-        return sim.dispatch(node, r);
-    }
-
-    std::string token(std::size_t node) {
-        auto& t = tokens[node];
-        if (t.empty()) {
-            Request r;
-            r.method = "POST";
-            r.path = "/api/auth";
-            r.body = R"({"username":"admin","password":"admin"})";
-            for (const auto& [name, value] : sim.dispatch(node, r).headers)
-                if (name == "Authorization") t = value;
-        }
-        return t;
-    }
-
     static json body(const Response& r) { return r.body.empty() ? json(nullptr) : json::parse(r.body); }
-
-    static std::string drain(const Response& r) {
-        std::string text;
-        if (!r.stream) return "(not streamed: " + std::to_string(r.status) + " " + r.body + ")";
-        while (auto line = r.stream->next()) text += *line;
-        return text;
-    }
 
     json resource(std::size_t node, const std::string& tag) {
         auto res = call(node, "GET", "/api/resource/" + tag + "?kit_properties=all");
