@@ -3,7 +3,7 @@
 // failures, and what an operator may not do.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { expectText, signIn, story, useCluster } from './harness.mjs';
+import { expectText, findInGrid, signIn, story, useCluster } from './harness.mjs';
 
 // A slower stream, so the output can be seen growing.
 const env = useCluster({ stepMs: 200 });
@@ -105,7 +105,7 @@ test('an administrator protects a generic application on node1, watches the outp
     assert.match(output, /create "app-shop"/);
     assert.doesNotMatch(output, /Qvapi-|##END#QV#STREAM##/);
     // The grid shows the new hierarchy without a manual refresh.
-    await page.locator('.resourceCell[data-server="node1"][data-tag="app-shop"]').waitFor({ timeout: 30000 });
+    await findInGrid(page, '.resourceCell[data-server="node1"][data-tag="app-shop"]');
     // Extend opens the extend wizard for the new hierarchy on node1.
     await page.locator('#createExtendButton').click();
     await page.locator('#CreateResourceDialog').waitFor({ state: 'hidden' });

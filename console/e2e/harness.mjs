@@ -224,3 +224,24 @@ export function useCluster(options = {}) {
   beforeEach(() => env.cluster.control('POST', '/reset'));
   return env;
 }
+
+/** Waits until the windowed resource grid draws the selector, scrolling it through from the top
+ *  (half a screen at a time) on each try: rows far from the view are not drawn. */
+export async function findInGrid(page, selector, timeout = 30000) {
+  const grid = page.locator('#resourceTree');
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    await grid.evaluate((element) => { element.scrollTop = 0; });
+    for (let atEnd = false; ;) {
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      if (await page.locator(selector).count() > 0) return page.locator(selector).first();
+      if (atEnd) break;
+      atEnd = await grid.evaluate((element) => {
+        element.scrollTop += element.clientHeight / 2;
+        return element.scrollTop + element.clientHeight >= element.scrollHeight - 1;
+      });
+    }
+    if (Date.now() > deadline) throw new Error(`${selector} was not drawn in the resource grid within ${timeout} ms`);
+    await page.waitForTimeout(250);
+  }
+}

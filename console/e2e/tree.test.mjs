@@ -1,7 +1,7 @@
 // The resource hierarchy grid and its menus, as an administrator, an operator and a guest see them.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { expectText, signIn, storage, story, useCluster } from './harness.mjs';
+import { expectText, findInGrid, signIn, storage, story, useCluster } from './harness.mjs';
 
 const env = useCluster();
 
@@ -51,18 +51,7 @@ async function allRows(page) {
 }
 
 /** Scrolls the windowed grid from the top until the row of the tag is drawn. */
-async function scrollToRow(page, tag) {
-  const grid = page.locator('#resourceTree');
-  await grid.evaluate((element) => { element.scrollTop = 0; });
-  for (let atEnd = false; ;) {
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-    if (await page.locator(row(tag)).count() > 0 || atEnd) return;
-    atEnd = await grid.evaluate((element) => {
-      element.scrollTop += element.clientHeight / 2;
-      return element.scrollTop + element.clientHeight >= element.scrollHeight - 1;
-    });
-  }
-}
+const scrollToRow = (page, tag) => findInGrid(page, row(tag));
 
 test('an administrator sees every hierarchy with its states, priorities and the roll-up', async (t) => {
   await story(t, env.browser, {}, async (page) => {
