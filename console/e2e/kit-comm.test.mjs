@@ -223,6 +223,8 @@ test('the ping list of an IP resource is edited and shown on its panel', async (
     await page.locator('#ResourcePropertiesMenuItem').click();
     await page.locator('#ipProperties').waitFor({ timeout: 30000 });
     await expectText(page, '#ipProperty_ping_listLabel', 'Ping List for Subnet 10.1.2.0/24');
+    // The page draws the last known properties at once and the fresh ones when they arrive.
+    await expectText(page, '#ipProperty_ping_list', '10.1.2.254', 30000);
     assert.equal(await page.locator('#ipProperty_ping_list').innerText(), '10.1.2.1\n10.1.2.254');
     await expectText(page, '#ipProperty_is_source_address', 'Yes');
     await expectText(page, '#ipProperty_ipaddr', '10.1.2.55 (Virtual IP)');
