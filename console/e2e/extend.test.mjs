@@ -2,7 +2,7 @@
 // resource tree.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { expectText, signIn, story, useCluster } from './harness.mjs';
+import { expectText, findInGrid, signIn, story, useCluster } from './harness.mjs';
 
 const env = useCluster({ stepMs: 120 });
 
@@ -59,7 +59,7 @@ test('an administrator extends a new generic application from node1 to node2 wit
   await createShopOnNode1();
   await story(t, env.browser, {}, async (page) => {
     await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
-    await page.locator(`${cell('node1', 'app-shop')}[data-state="ISP"]`).waitFor({ timeout: 30000 });
+    await findInGrid(page, `${cell('node1', 'app-shop')}[data-state="ISP"]`);
     await openExtendFromCell(page, 'node1', 'app-shop');
 
     await chooseOption(page, '#extendTargetServer', 'node2');
@@ -93,8 +93,8 @@ test('an administrator extends a new generic application from node1 to node2 wit
     await page.locator('#extendCloseButton').click();
     await page.locator('#ExtendResourceDialog').waitFor({ state: 'detached' });
     // The grid shows the standby without a manual refresh.
-    await page.locator(`${cell('node2', 'app-shop')}[data-state="OSU"]`).waitFor({ timeout: 30000 });
-    await page.locator(`${cell('node1', 'app-shop')}[data-state="ISP"]`).waitFor({ timeout: 30000 });
+    await findInGrid(page, `${cell('node2', 'app-shop')}[data-state="OSU"]`);
+    await findInGrid(page, `${cell('node1', 'app-shop')}[data-state="ISP"]`);
   });
 
   // Both servers report the hierarchy with each other as equivalent, node2 at priority 30.
