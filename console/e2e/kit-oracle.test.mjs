@@ -43,9 +43,20 @@ const nextEnabled = (page) => page.waitForFunction(() => {
   return next && !next.disabled;
 }, null, { timeout: 30000 });
 
+/** Chooses one entry of a list. A list redrawn under the click (a refresh on a busy machine) stays
+ *  open without a choice: it is closed and the choice made again. */
 async function choose(page, select, option) {
-  await page.locator(select).click();
-  await page.getByRole('option', { name: option, exact: true }).click();
+  for (let attempt = 1; ; attempt += 1) {
+    await page.locator(select).click();
+    await page.getByRole('option', { name: option, exact: true }).click();
+    try {
+      await page.getByRole('listbox').waitFor({ state: 'hidden', timeout: 5000 });
+      return;
+    } catch (error) {
+      if (attempt === 3) throw error;
+      await page.keyboard.press('Escape');
+    }
+  }
 }
 
 /** Chooses entries of a multiple selection, then closes its list. */
