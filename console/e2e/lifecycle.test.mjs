@@ -2,7 +2,7 @@
 // hierarchy from one server, deleting one, and what a refusal of the node looks like.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { expectText, signIn, story, useCluster } from './harness.mjs';
+import { expectText, findInGrid, signIn, story, useCluster } from './harness.mjs';
 
 // A slower stream, so the output can be seen growing.
 const env = useCluster({ stepMs: 250 });
@@ -31,7 +31,7 @@ const childrenOn = async (node, tag) =>
 
 /** Right-clicks a cell (or a row's first cell) and picks a menu entry. */
 async function openFromMenu(page, target, menuItem) {
-  await page.locator(target).click({ button: 'right', timeout: 30000 });
+  await (await findInGrid(page, target)).click({ button: 'right', timeout: 30000 });
   await page.locator(`#${menuItem}`).click();
 }
 
@@ -153,7 +153,7 @@ test('a tag with "/" travels encoded and plain through the routes', async (t) =>
     await expectText(page, '#actionResultSuccess', 'nfs-/export/home was unextended from node3.', 60000);
     await page.locator('#Unextend_CloseButton').click();
     await page.locator(cell('node3', 'nfs-/export/home')).waitFor({ state: 'detached', timeout: 30000 });
-    await page.locator(cell('node2', 'nfs-/export/home')).waitFor();
+    await findInGrid(page, cell('node2', 'nfs-/export/home'));
     // The plain form: the tag over several path segments.
     const patched = await nodeCall('node2', 'PATCH', '/resource/nfs-/export/home/property/switchback', { switchback: 'AUTOMATIC' });
     assert.equal(patched.status, 200, patched.text);
