@@ -1,7 +1,7 @@
 // The IBM Db2 kit: an instance from the node's list; the confirm step adds the instance's facts
 // from the node's validation, and an extend keeps the template's instance.
-import type { KitCreateComponents, KitExtendComponents } from '../../operations/kitform/types';
-import { ShapeKitDescriptor, text, type KitShape } from '../shape';
+import type { KitCreateComponents } from '../../operations/kitform/types';
+import { ShapeKitDescriptor, type KitShape } from '../shape';
 import { Db2InformationRows } from './create/Db2InformationRows';
 import { DB2_ID, DB2_NAME } from './db2Rules';
 
@@ -19,7 +19,7 @@ export const DB2_SHAPE: KitShape = {
     tagTip: 'Db2_Tips_ResourceTag',
   },
   extend: {
-    fields: [{ name: 'instance', kind: 'text', label: 'Db2_Instance', tip: 'Db2_Tips_Instance_Uneditable', initial: 'template', readOnly: true }],
+    fields: [{ name: 'instance', kind: 'text', label: 'Db2_Instance', tip: 'Db2_Tips_Instance_Uneditable', initial: 'template', readOnly: true, sentReadOnly: true, optional: true }],
     tagTip: 'Db2_Tips_ResourceTagExtend',
   },
 };
@@ -43,22 +43,6 @@ export class Db2Descriptor extends ShapeKitDescriptor {
 
   getKitCreateComponents(): KitCreateComponents {
     return { ...super.getKitCreateComponents(), confirm: this.confirmWithInformation };
-  }
-
-  // The extend request names the instance (it is shown, not editable), unless the node gave none.
-  getKitExtendComponents(): KitExtendComponents {
-    const base = super.getKitExtendComponents();
-    return {
-      ...base,
-      confirm: {
-        ...base.confirm,
-        createRequestBody: (templateTag, formValue) => {
-          const body = base.confirm.createRequestBody(templateTag, formValue);
-          const instance = text(formValue.tagToKitFormValue[templateTag]?.instance);
-          return instance === '' ? body : { ...body, instance };
-        },
-      },
-    };
   }
 }
 

@@ -38,7 +38,6 @@ export class ListenerDescriptor extends ShapeKitDescriptor {
   getKitExtendComponents(): KitExtendComponents {
     const extend = super.getKitExtendComponents();
     const createDefault = extend.advanced.createDefaultFormValue;
-    const requestBody = extend.confirm.createRequestBody;
     return {
       advanced: {
         ...extend.advanced,
@@ -49,13 +48,7 @@ export class ListenerDescriptor extends ShapeKitDescriptor {
           return entry;
         },
       },
-      confirm: {
-        ...extend.confirm,
-        createRequestBody: (templateTag, formValue) => {
-          const entry = formValue.tagToKitFormValue[templateTag] as Record<string, unknown> | undefined;
-          return { ...requestBody(templateTag, formValue), config_file: entry?.config_file, exe_dir: entry?.exe_dir };
-        },
-      },
+      confirm: extend.confirm,
     };
   }
 

@@ -30,8 +30,8 @@ export const LISTENER_SHAPE: KitShape = {
   },
   extend: {
     fields: [
-      { name: 'config_file', kind: 'text', label: 'Listener_config', initial: 'template', readOnly: true },
-      { name: 'exe_dir', kind: 'text', label: 'Listener_exe', initial: 'template', readOnly: true },
+      { name: 'config_file', kind: 'text', label: 'Listener_config', initial: 'template', readOnly: true, sentReadOnly: true },
+      { name: 'exe_dir', kind: 'text', label: 'Listener_exe', initial: 'template', readOnly: true, sentReadOnly: true },
     ],
     tagTip: 'Listener_Tips_ResourceTagExtend',
   },

@@ -1,6 +1,5 @@
 // The MySQL kit: the my.cnf location leads to the executable directory and the instances (a
 // my.cnf without instances answers 400: the instance row then stays hidden and is not sent).
-import type { KitExtendComponents } from '../../operations/kitform/types';
 import { ShapeKitDescriptor, text, type KitShape } from '../shape';
 import { MYSQL_ID, MYSQL_NAME } from './mysqlRules';
 
@@ -26,31 +25,10 @@ export const MYSQL_SHAPE: KitShape = {
   },
   extend: {
     fields: [
-      { name: 'cnf_dir', kind: 'text', label: 'MYSQL_MyCnfLocationExtend', tip: 'MYSQL_Tips_MyCnfLocationExtend', initial: 'template', readOnly: true },
+      { name: 'cnf_dir', kind: 'text', label: 'MYSQL_MyCnfLocationExtend', tip: 'MYSQL_Tips_MyCnfLocationExtend', initial: 'template', readOnly: true, sentReadOnly: true },
       { name: 'exe_dir', kind: 'text', label: 'MYSQL_ExeDir', tip: 'MYSQL_Tips_ExeDir', initial: 'template' },
     ],
   },
 };
 
-export class MysqlDescriptor extends ShapeKitDescriptor {
-  constructor() {
-    super(MYSQL_SHAPE);
-  }
-
-  // The extend request carries the configuration directory too, though it is not editable.
-  getKitExtendComponents(): KitExtendComponents {
-    const base = super.getKitExtendComponents();
-    return {
-      ...base,
-      confirm: {
-        ...base.confirm,
-        createRequestBody: (templateTag, formValue) => ({
-          ...base.confirm.createRequestBody(templateTag, formValue),
-          cnf_dir: text(formValue.tagToKitFormValue[templateTag]?.cnf_dir),
-        }),
-      },
-    };
-  }
-}
-
-export const createMysqlDescriptor = () => new MysqlDescriptor();
+export const createMysqlDescriptor = () => new ShapeKitDescriptor(MYSQL_SHAPE);

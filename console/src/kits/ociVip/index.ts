@@ -1,8 +1,7 @@
 // The OCI virtual IP kit: an IPv4 address and the interface whose VNIC receives it. The extend
 // form shows the template's address without letting it change, and still sends it.
 import { isIPv4 } from '../../operations/kitform/fieldRules';
-import type { KitExtendComponents } from '../../operations/kitform/types';
-import { ShapeKitDescriptor, text, type KitShape } from '../shape';
+import { ShapeKitDescriptor, type KitShape } from '../shape';
 
 const addressRule = (value: string) => (isIPv4(value) ? undefined : { id: 'OciVip_IPAddressIsInvalidFormat' });
 const DEVICE = {
@@ -26,7 +25,7 @@ export const OCI_VIP_SHAPE: KitShape = {
   },
   extend: {
     fields: [
-      { name: 'ipaddr', kind: 'text', label: 'OciVip_IPAddressUneditable', tip: 'OciVip_Tips_IPAddressUneditable', initial: 'template', readOnly: true },
+      { name: 'ipaddr', kind: 'text', label: 'OciVip_IPAddressUneditable', tip: 'OciVip_Tips_IPAddressUneditable', initial: 'template', readOnly: true, sentReadOnly: true },
       DEVICE,
     ],
     tagTip: 'OciVip_Tips_ResourceTag',
@@ -41,26 +40,5 @@ export const OCI_VIP_SHAPE: KitShape = {
   },
 };
 
-export class OciVipDescriptor extends ShapeKitDescriptor {
-  constructor() {
-    super(OCI_VIP_SHAPE);
-  }
-
-  getKitExtendComponents(): KitExtendComponents {
-    const base = super.getKitExtendComponents();
-    return {
-      ...base,
-      confirm: {
-        ...base.confirm,
-        // The address is shown read-only, yet the target needs it with the interface.
-        createRequestBody: (templateTag, formValue) => ({
-          ...base.confirm.createRequestBody(templateTag, formValue),
-          ipaddr: text(formValue.tagToKitFormValue[templateTag]?.ipaddr),
-        }),
-      },
-    };
-  }
-}
-
-export const createOciVipDescriptor = () => new OciVipDescriptor();
+export const createOciVipDescriptor = () => new ShapeKitDescriptor(OCI_VIP_SHAPE);
 export default createOciVipDescriptor;

@@ -51,6 +51,8 @@ export interface ShapeField {
   sendAs?: string;
   /** Shown but not editable. */
   readOnly?: boolean;
+  /** A read-only extend field the request carries anyway (the node's value the target needs). */
+  sentReadOnly?: boolean;
   /** Message key for a choice's text; without it the choice shows as it is. */
   choiceLabel?: (choice: string) => string;
   /** Input type of a text field ("number" for counts and time-outs). */

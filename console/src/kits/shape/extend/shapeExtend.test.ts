@@ -57,4 +57,16 @@ describe('extending a kit told as data', () => {
     expect(Object.keys(errors)).toEqual(['a', 'b']);
     expect(shapeExtendRequestBody(shape)('c', { tagToKitFormValue: entries })).toEqual({ template_tag: 'c', tag: 'c-t', mountpoint: '/n' });
   });
+
+  it('sends a read-only field the target needs, and leaves an empty optional one out', () => {
+    const sent: KitShape = {
+      ...shape,
+      extend: { fields: [
+        { name: 'ipaddr', kind: 'text', label: 'x', readOnly: true, sentReadOnly: true },
+        { name: 'instance', kind: 'text', label: 'x', readOnly: true, sentReadOnly: true, optional: true },
+      ] },
+    };
+    const entries = { a: entry('a', { ipaddr: '10.1.3.20', instance: '' }) };
+    expect(shapeExtendRequestBody(sent)('a', { tagToKitFormValue: entries })).toEqual({ template_tag: 'a', tag: 'a-t', ipaddr: '10.1.3.20' });
+  });
 });

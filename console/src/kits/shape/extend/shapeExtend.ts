@@ -76,7 +76,7 @@ export function shapeExtendRequestBody(shape: KitShape): KitExtendComponents['co
   return (templateTag, formValue) => {
     const entry = formValue.tagToKitFormValue[templateTag];
     const body = baseExtendRequestBody(templateTag, entry);
-    const fields = fieldsOf(shape).filter((field) => !field.readOnly);
+    const fields = fieldsOf(shape).filter((field) => !field.readOnly || field.sentReadOnly);
     for (const [name, value] of Object.entries(fieldParameters(fields, (entry ?? {}) as FormValues, true))) {
       body[name] = Array.isArray(value) ? list(value) : value;
     }
