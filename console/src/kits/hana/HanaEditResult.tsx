@@ -1,7 +1,7 @@
 // The SAP HANA edit result: success or failure with the node's messages and the two values after the change.
+import { EditInProgress } from '../../operations/properties/EditResultParts';
 import Alert from '@mui/material/Alert';
 import Box from '@mui/material/Box';
-import CircularProgress from '@mui/material/CircularProgress';
 import Typography from '@mui/material/Typography';
 import { Message } from '../../core/i18n/Message';
 import { ErrorList } from '../../core/shell/notifications/ErrorList';
@@ -14,12 +14,7 @@ export default function HanaEditResult({ server, tag, inputValues }: EditPropert
   const { editPropertiesFormValue, result } = useAppSelector(editPropertiesSelector);
   const values = { server, resource: tag };
   if (editPropertiesFormValue.actionStatus === 'INPROGRESS') {
-    return (
-      <Box id="editPropertiesInProgress" sx={{ display: 'flex', alignItems: 'center', gap: 2 }}>
-        <Typography><Message id="PropertyUpdateInprogress" /></Typography>
-        <CircularProgress size={60} aria-busy="true" />
-      </Box>
-    );
+    return <EditInProgress />;
   }
   const failed = editPropertiesFormValue.actionStatus === 'FAILED';
   return (

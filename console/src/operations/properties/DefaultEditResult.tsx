@@ -1,9 +1,9 @@
 // The base kit's result view: progress, failure, or success with the nodes' messages and the
 // values after the change.
+import { EditInProgress, EditFailed } from './EditResultParts';
 import Alert from '@mui/material/Alert';
 import AlertTitle from '@mui/material/AlertTitle';
 import Box from '@mui/material/Box';
-import CircularProgress from '@mui/material/CircularProgress';
 import Table from '@mui/material/Table';
 import TableBody from '@mui/material/TableBody';
 import TableCell from '@mui/material/TableCell';
@@ -24,22 +24,10 @@ export default function DefaultEditResult({ server, tag, inputValues }: EditProp
   const values = { server, resource: tag };
 
   if (editPropertiesFormValue.actionStatus === 'INPROGRESS') {
-    return (
-      <Box id="editPropertiesInProgress" sx={{ display: 'flex', alignItems: 'center', gap: 2 }}>
-        <Typography><Message id="PropertyUpdateInprogress" /></Typography>
-        <CircularProgress size={60} aria-busy="true" />
-      </Box>
-    );
+    return <EditInProgress />;
   }
   if (editPropertiesFormValue.actionStatus === 'FAILED') {
-    return (
-      <>
-        <ErrorList />
-        <Alert id="editPropertiesResultFailed" severity="error">
-          <Message id="EditPropertiesFailedInfo" values={values} />
-        </Alert>
-      </>
-    );
+    return <EditFailed values={values} />;
   }
   const messages = result === '' ? [] : resultMessages(result, solo);
   return (

@@ -1,8 +1,8 @@
 // The DRBD edit result: progress, the failure with the error list, or the success with the
 // nodes' messages and the switchback type and speeds after the change.
+import { EditInProgress, EditFailed } from '../../../operations/properties/EditResultParts';
 import Alert from '@mui/material/Alert';
 import Box from '@mui/material/Box';
-import CircularProgress from '@mui/material/CircularProgress';
 import Table from '@mui/material/Table';
 import TableBody from '@mui/material/TableBody';
 import TableCell from '@mui/material/TableCell';
@@ -30,20 +30,10 @@ export default function DrbdEditResult({ server, tag, inputValues }: EditPropert
   const values = { server, tag };
 
   if (editPropertiesFormValue.actionStatus === 'INPROGRESS') {
-    return (
-      <Box id="editPropertiesInProgress" sx={{ display: 'flex', alignItems: 'center', gap: 2 }}>
-        <Typography><Message id="PropertyUpdateInprogress" /></Typography>
-        <CircularProgress size={60} aria-busy="true" />
-      </Box>
-    );
+    return <EditInProgress />;
   }
   if (editPropertiesFormValue.actionStatus === 'FAILED') {
-    return (
-      <>
-        <ErrorList />
-        <Alert id="drbdEditResultFailed" severity="error"><Message id="DrbdEditPropertiesResultFailed" values={values} /></Alert>
-      </>
-    );
+    return <EditFailed id="drbdEditResultFailed" messageKey="DrbdEditPropertiesResultFailed" values={values} />;
   }
   const messages = result === '' ? [] : resultMessages(result, solo);
   return (

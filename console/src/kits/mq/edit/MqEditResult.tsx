@@ -1,7 +1,7 @@
 // The IBM MQ edit result: outcome, the nodes' messages, and the changed values with their labels.
+import { EditInProgress } from '../../../operations/properties/EditResultParts';
 import Alert from '@mui/material/Alert';
 import Box from '@mui/material/Box';
-import CircularProgress from '@mui/material/CircularProgress';
 import Table from '@mui/material/Table';
 import TableBody from '@mui/material/TableBody';
 import TableCell from '@mui/material/TableCell';
@@ -36,12 +36,7 @@ export default function MqEditResult({ server, tag, inputValues, originalValues 
   const status = editPropertiesFormValue.actionStatus;
 
   if (status === 'INPROGRESS') {
-    return (
-      <Box id="editPropertiesInProgress" sx={{ display: 'flex', alignItems: 'center', gap: 2 }}>
-        <Typography><Message id="PropertyUpdateInprogress" /></Typography>
-        <CircularProgress size={60} aria-busy="true" />
-      </Box>
-    );
+    return <EditInProgress />;
   }
   const failed = status === 'FAILED';
   return (

@@ -1,8 +1,8 @@
 // The quick service protection edit result: progress, failure, or success with the nodes'
 // messages and every value the resource now has.
+import { EditInProgress, EditFailed } from '../../../operations/properties/EditResultParts';
 import Alert from '@mui/material/Alert';
 import Box from '@mui/material/Box';
-import CircularProgress from '@mui/material/CircularProgress';
 import Table from '@mui/material/Table';
 import TableBody from '@mui/material/TableBody';
 import TableCell from '@mui/material/TableCell';
@@ -37,20 +37,10 @@ export default function QspEditResult({ server, tag, inputValues }: EditProperti
   const values = { server, resource: tag };
 
   if (editPropertiesFormValue.actionStatus === 'INPROGRESS') {
-    return (
-      <Box id="editPropertiesInProgress" sx={{ display: 'flex', alignItems: 'center', gap: 2 }}>
-        <Typography><Message id="PropertyUpdateInprogress" /></Typography>
-        <CircularProgress size={60} aria-busy="true" />
-      </Box>
-    );
+    return <EditInProgress />;
   }
   if (editPropertiesFormValue.actionStatus === 'FAILED') {
-    return (
-      <>
-        <ErrorList />
-        <Alert id="editPropertiesResultFailed" severity="error"><Message id="QspEditPropertiesResultFailed" values={values} /></Alert>
-      </>
-    );
+    return <EditFailed id="editPropertiesResultFailed" messageKey="QspEditPropertiesResultFailed" values={values} />;
   }
   const monitoring = text(inputValues.quickCheck);
   const timeouts = QSP_TIMEOUTS.filter((name) => monitoring !== 'Disable' || name === 'restore_timeout' || name === 'remove_timeout');

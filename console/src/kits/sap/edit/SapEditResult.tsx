@@ -1,8 +1,8 @@
 // The SAP edit result: progress, then success or failure for the cluster or the local server, with
 // the node's messages and the values after the change.
+import { EditInProgress } from '../../../operations/properties/EditResultParts';
 import Alert from '@mui/material/Alert';
 import Box from '@mui/material/Box';
-import CircularProgress from '@mui/material/CircularProgress';
 import Typography from '@mui/material/Typography';
 import { Message } from '../../../core/i18n/Message';
 import { ErrorList } from '../../../core/shell/notifications/ErrorList';
@@ -14,12 +14,7 @@ import { SummaryLine, text } from '../../shape';
 export default function SapEditResult({ server, tag, inputValues }: EditPropertiesResultProps) {
   const { editPropertiesFormValue, result } = useAppSelector(editPropertiesSelector);
   if (editPropertiesFormValue.actionStatus === 'INPROGRESS') {
-    return (
-      <Box id="editPropertiesInProgress" sx={{ display: 'flex', alignItems: 'center', gap: 2 }}>
-        <Typography><Message id="PropertyUpdateInprogress" /></Typography>
-        <CircularProgress size={60} aria-busy="true" />
-      </Box>
-    );
+    return <EditInProgress />;
   }
   const failed = editPropertiesFormValue.actionStatus === 'FAILED';
   const scope = inputValues.local_update_only === 'Yes' ? 'Local' : 'Cluster';

@@ -1,10 +1,10 @@
 // The result view of a kit that shows its edit outcome its own way: progress, failure and
 // success as the shared view has them, with the values the kit chooses to show (a password only
 // as "********") and the nodes' messages as the kit writes them.
+import { EditInProgress, EditFailed } from '../../../operations/properties/EditResultParts';
 import Alert from '@mui/material/Alert';
 import AlertTitle from '@mui/material/AlertTitle';
 import Box from '@mui/material/Box';
-import CircularProgress from '@mui/material/CircularProgress';
 import Table from '@mui/material/Table';
 import TableBody from '@mui/material/TableBody';
 import TableCell from '@mui/material/TableCell';
@@ -35,22 +35,10 @@ export function KitEditResult({ server, tag, rows, messageLine = (line) => line 
   const values = { server, resource: tag, br: '\n' };
 
   if (editPropertiesFormValue.actionStatus === 'INPROGRESS') {
-    return (
-      <Box id="editPropertiesInProgress" sx={{ display: 'flex', alignItems: 'center', gap: 2 }}>
-        <Typography><Message id="PropertyUpdateInprogress" /></Typography>
-        <CircularProgress size={60} aria-busy="true" />
-      </Box>
-    );
+    return <EditInProgress />;
   }
   if (editPropertiesFormValue.actionStatus === 'FAILED') {
-    return (
-      <>
-        <ErrorList />
-        <Alert id="editPropertiesResultFailed" severity="error">
-          <Message id="EditPropertiesFailedInfo" values={values} />
-        </Alert>
-      </>
-    );
+    return <EditFailed values={values} />;
   }
   const messages = result.split('\n').slice(1).filter((line) => line !== '');
   return (
