@@ -1,5 +1,6 @@
 // The DRBD create steps: source disk and mount point; DRBD tag, switchback, file-system type and
 // tag; the summary with the warning that the source disk is formatted.
+import { createExecuteActions } from '../../../operations/kitform/createExecuteActions';
 import Alert from '@mui/material/Alert';
 import AlertTitle from '@mui/material/AlertTitle';
 import Box from '@mui/material/Box';
@@ -14,7 +15,7 @@ import {
   createChoicesSelector, createFormLoadingSelector, createFormServerSelector, createFormValueSelector, createValidatingSelector,
 } from '../../../operations/kitform/accessors';
 import { CreateStepButtons } from '../../../operations/kitform/CreateStepButtons';
-import { clearInitializedOptions, createResource, updateFormValueAndChoices } from '../../../operations/kitform/createFormSlice';
+import { clearInitializedOptions, updateFormValueAndChoices } from '../../../operations/kitform/createFormSlice';
 import { SwitchbackSelector } from '../../../operations/kitform/SwitchbackSelector';
 import { FieldRow, SummaryLine } from '../../shape/FieldRow';
 import {
@@ -172,15 +173,4 @@ export function ConfirmStep() {
   );
 }
 
-export function ConfirmActions() {
-  const { dispatch, form } = useCreateForm();
-  const server = useAppSelector(createFormServerSelector);
-  return (
-    <CreateStepButtons
-      validNext={() => false}
-      onClickExecute={() => void dispatch(createResource({
-        server, application: DRBD_ID.arkApp, resource: DRBD_ID.arkType, createAPIRequestFunc: () => createRequestFields(form),
-      }))}
-    />
-  );
-}
+export const ConfirmActions = createExecuteActions(DRBD_ID, createRequestFields);

@@ -1,13 +1,12 @@
 // The generic application's create summary, and Execute.
+import { createExecuteActions } from '../../../operations/kitform/createExecuteActions';
 import Box from '@mui/material/Box';
 import Typography from '@mui/material/Typography';
 import { Message } from '../../../core/i18n/Message';
 import { useMessageText } from '../../../core/i18n/useMessageText';
-import { useAppDispatch, useAppSelector } from '../../../core/store/hooks';
+import { useAppSelector } from '../../../core/store/hooks';
 import { isQVSOLO } from '../../../core/store/qv/qvSelectors';
 import { createFormServerSelector, createFormValueSelector } from '../../../operations/kitform/accessors';
-import { CreateStepButtons } from '../../../operations/kitform/CreateStepButtons';
-import { createResource } from '../../../operations/kitform/createFormSlice';
 import { SummaryLine } from '../../shape/FieldRow';
 import { GEN_APP_ID, GEN_APP_NAME, createRequestFields } from '../genAppRules';
 
@@ -35,16 +34,4 @@ export function ConfirmStep() {
   );
 }
 
-export function ConfirmActions() {
-  const dispatch = useAppDispatch();
-  const form = useAppSelector(createFormValueSelector);
-  const server = useAppSelector(createFormServerSelector);
-  return (
-    <CreateStepButtons
-      validNext={() => false}
-      onClickExecute={() => void dispatch(createResource({
-        server, application: GEN_APP_ID.arkApp, resource: GEN_APP_ID.arkType, createAPIRequestFunc: () => createRequestFields(form),
-      }))}
-    />
-  );
-}
+export const ConfirmActions = createExecuteActions(GEN_APP_ID, createRequestFields);

@@ -1,12 +1,11 @@
 // The IP resource's create summary, and Execute.
+import { createExecuteActions } from '../../../operations/kitform/createExecuteActions';
 import Box from '@mui/material/Box';
 import Typography from '@mui/material/Typography';
 import { Message } from '../../../core/i18n/Message';
-import { useAppDispatch, useAppSelector } from '../../../core/store/hooks';
+import { useAppSelector } from '../../../core/store/hooks';
 import { isQVSOLO } from '../../../core/store/qv/qvSelectors';
 import { createFormServerSelector, createFormValueSelector } from '../../../operations/kitform/accessors';
-import { CreateStepButtons } from '../../../operations/kitform/CreateStepButtons';
-import { createResource } from '../../../operations/kitform/createFormSlice';
 import { SummaryLine } from '../../shape/FieldRow';
 import { IP_ID, IP_NAME, createRequestFields, isRealIp } from '../ipRules';
 
@@ -30,16 +29,4 @@ export function ConfirmStep() {
   );
 }
 
-export function ConfirmActions() {
-  const dispatch = useAppDispatch();
-  const form = useAppSelector(createFormValueSelector);
-  const server = useAppSelector(createFormServerSelector);
-  return (
-    <CreateStepButtons
-      validNext={() => false}
-      onClickExecute={() => void dispatch(createResource({
-        server, application: IP_ID.arkApp, resource: IP_ID.arkType, createAPIRequestFunc: () => createRequestFields(form),
-      }))}
-    />
-  );
-}
+export const ConfirmActions = createExecuteActions(IP_ID, createRequestFields);

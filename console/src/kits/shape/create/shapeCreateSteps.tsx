@@ -1,5 +1,6 @@
 // The create steps of a kit told as data: required settings, additional settings (the kit's
 // options, the tag and the switchback type) and the confirm summary with Execute.
+import { createExecuteActions } from '../../../operations/kitform/createExecuteActions';
 import Box from '@mui/material/Box';
 import TextField from '@mui/material/TextField';
 import Typography from '@mui/material/Typography';
@@ -15,7 +16,7 @@ import {
   createValidatingSelector, createValidationResultSelector,
 } from '../../../operations/kitform/accessors';
 import { CreateStepButtons } from '../../../operations/kitform/CreateStepButtons';
-import { createResource, updateFormValueAndChoices, validCreateResource } from '../../../operations/kitform/createFormSlice';
+import { updateFormValueAndChoices, validCreateResource } from '../../../operations/kitform/createFormSlice';
 import { SwitchbackSelector } from '../../../operations/kitform/SwitchbackSelector';
 import { getTemplateDefault, validateTemplate } from '../../../operations/kitform/templateCalls';
 import { isValidAnswer, type KitCreateComponents, type SetUpForm } from '../../../operations/kitform/types';
@@ -237,19 +238,7 @@ function confirmStep(shape: KitShape): KitCreateComponents['confirm'] {
     );
   }
 
-  function ConfirmActions() {
-    const dispatch = useAppDispatch();
-    const form = useAppSelector(createFormValueSelector);
-    const server = useAppSelector(createFormServerSelector);
-    return (
-      <CreateStepButtons
-        validNext={() => false}
-        onClickExecute={() => void dispatch(createResource({
-          server, application: shape.id.arkApp, resource: shape.id.arkType, createAPIRequestFunc: () => createRequestFields(shape, form),
-        }))}
-      />
-    );
-  }
+  const ConfirmActions = createExecuteActions(shape.id, (form) => createRequestFields(shape, form));
 
   return { component: ConfirmStep, actions: ConfirmActions };
 }
