@@ -1,7 +1,7 @@
 // The store pattern of a kit's action dialog: status, streamed output, a busy count of the
 // pending actions under the slice's prefix, the dialog's form value, choices and warnings, and an
 // execute action that sends the kit action and reads success from the status line.
-import { createSlice, type PayloadAction, type UnknownAction } from '@reduxjs/toolkit';
+import { createSlice, type Dispatch, type PayloadAction, type UnknownAction } from '@reduxjs/toolkit';
 import { postResourceOperation } from '../../core/api';
 import { statusLineStatus, type OperationStatus } from '../../core/api/statusLine';
 import { createAppAsyncThunk } from '../../core/store/appThunk';
@@ -28,6 +28,24 @@ export interface KitActionRequest {
   requestBody?: Record<string, unknown>;
 }
 
+/** Sends a kit action, handing each streamed text to `onOutput`; a failure is reported and rethrown. */
+export async function sendKitAction(dispatch: Dispatch, request: KitActionRequest, onOutput: (text: string) => void): Promise<string> {
+  try {
+    return await postResourceOperation(request.server, request.tag, 'action', request.requestBody ?? {}, request.action, (text) => {
+      if (text) onOutput(text);
+    });
+  } catch (failure) {
+    reportKitFailure(dispatch, 'CommonApiFailed', failure, request.server);
+    throw failure;
+  }
+}
+
+/** Matches the pending, or the settled (fulfilled or rejected), asynchronous actions under `prefix`. */
+export const pendingUnder = (prefix: string) => (action: UnknownAction) =>
+  action.type.startsWith(prefix) && action.type.endsWith('/pending');
+export const settledUnder = (prefix: string) => (action: UnknownAction) =>
+  action.type.startsWith(prefix) && (action.type.endsWith('/fulfilled') || action.type.endsWith('/rejected'));
+
 /**
  * Builds one kit action store. `name` is the slice name ("resource_action/gen_app");
  * `busyPrefix` the prefix whose pending actions mark it busy (defaults to the name; the two
@@ -35,19 +53,8 @@ export interface KitActionRequest {
  * where the kit gives one ("executeMirrorAction").
  */
 export function createKitActionStore(name: string, busyPrefix: string = name, executeName = 'executeAction') {
-  const executeAction = createAppAsyncThunk(`${name}/${executeName}`, async (request: KitActionRequest, { dispatch }) => {
-    try {
-      return await postResourceOperation(request.server, request.tag, 'action', request.requestBody ?? {}, request.action, (text) => {
-        if (text) dispatch(slice.actions.setOutput(text));
-      });
-    } catch (failure) {
-      reportKitFailure(dispatch, 'CommonApiFailed', failure, request.server);
-      throw failure;
-    }
-  });
-
-  const underPrefix = (outcome: string) => (action: UnknownAction) =>
-    action.type.startsWith(`${busyPrefix}/`) && action.type.endsWith(outcome);
+  const executeAction = createAppAsyncThunk(`${name}/${executeName}`, (request: KitActionRequest, { dispatch }) =>
+    sendKitAction(dispatch, request, (text) => dispatch(slice.actions.setOutput(text))));
 
   const slice = createSlice({
     name,
@@ -86,10 +93,10 @@ export function createKitActionStore(name: string, busyPrefix: string = name, ex
         .addCase(executeAction.rejected, (state) => {
           state.status = 'FAILED';
         })
-        .addMatcher(underPrefix('/pending'), (state) => {
+        .addMatcher(pendingUnder(`${busyPrefix}/`), (state) => {
           state.busy += 1;
         })
-        .addMatcher((action: UnknownAction) => underPrefix('/fulfilled')(action) || underPrefix('/rejected')(action), (state) => {
+        .addMatcher(settledUnder(`${busyPrefix}/`), (state) => {
           state.busy = Math.max(0, state.busy - 1);
         });
     },

@@ -1,12 +1,14 @@
 // The Script Update action's store (slice "resource_action/gen_app", store key `genAppAction`):
 // the dialog's form value and choices, the last validation, its warnings, and the streamed update.
-import { createSlice, type PayloadAction, type UnknownAction, type WithSlice } from '@reduxjs/toolkit';
+// Its field and reducer names are its own (actionStatus, progressEvent, loading), so it is not a
+// createKitActionStore slice; it shares that store's sending and busy matchers.
+import { createSlice, type PayloadAction, type WithSlice } from '@reduxjs/toolkit';
 import { ApiValidationError } from '../../../core/api/errors';
-import { postResourceOperation } from '../../../core/api';
 import { statusLineStatus } from '../../../core/api/statusLine';
 import { createAppAsyncThunk } from '../../../core/store/appThunk';
 import { rootReducer } from '../../../core/store/rootReducer';
 import { reportKitFailure } from '../../../operations/kitform/reportKitFailure';
+import { pendingUnder, sendKitAction, settledUnder } from '../../../operations/actions/kitActionStore';
 import { getActionParameter, validateActionParameters } from '../../../operations/kitform/templateCalls';
 import type { OperationStatus, ValidateAllResult } from '../../../operations/kitform/types';
 import { isValidAnswer } from '../../../operations/kitform/types';
@@ -119,19 +121,10 @@ export const executeGenAppAction = createAppAsyncThunk(
   'resource_action/executeGenAppAction',
   async (_: void, { dispatch, getState }) => {
     const form = scriptStateOf(getState()).formValue;
-    try {
-      return await postResourceOperation(form.server, form.tag, 'action', scriptUpdateParameters(form), UPDATE_SCRIPT_ACTION, (text) => {
-        if (text) dispatch(scriptUpdateActions.setProgressEvent(text));
-      });
-    } catch (failure) {
-      reportKitFailure(dispatch, 'CommonApiFailed', failure, form.server);
-      throw failure;
-    }
+    const request = { server: form.server, tag: form.tag, action: UPDATE_SCRIPT_ACTION, requestBody: scriptUpdateParameters(form) };
+    return sendKitAction(dispatch, request, (text) => dispatch(scriptUpdateActions.setProgressEvent(text)));
   },
 );
-
-const underResourceAction = (suffix: string) => (action: UnknownAction) =>
-  action.type.startsWith('resource_action') && action.type.endsWith(suffix);
 
 const scriptUpdateSlice = createSlice({
   name: 'resource_action/gen_app',
@@ -184,11 +177,11 @@ const scriptUpdateSlice = createSlice({
       .addCase(executeGenAppAction.rejected, (state) => {
         state.actionStatus = 'FAILED';
       })
-      .addMatcher(underResourceAction('/pending'), (state) => {
+      .addMatcher(pendingUnder('resource_action'), (state) => {
         state.pending += 1;
         state.loading = true;
       })
-      .addMatcher((action: UnknownAction) => underResourceAction('/fulfilled')(action) || underResourceAction('/rejected')(action), (state) => {
+      .addMatcher(settledUnder('resource_action'), (state) => {
         state.pending = Math.max(0, state.pending - 1);
         state.loading = state.pending > 0;
       });
