@@ -1,12 +1,13 @@
 // The Unextend / Delete Resource dialog's state: the ui store fields it shares (server list,
 // chosen server, selections, offered delete list, no-resource and multiple-roots flags) and its
 // local step, preset once per opening from the entry mode.
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { useCallback, useEffect, useState } from 'react';
 import { uiActions } from '../../core/shell/uiSlice';
 import { useAppSelector } from '../../core/store/hooks';
 import { hierarchyRoots, selectionOnServer } from '../actions';
 import { ACTION_STEP } from '../actions/ResourceActionDialog';
 import { useActionStepBase } from '../actions/useActionStepBase';
+import { useOnOpening } from '../actions/useOnOpening';
 import { useResetAfterClose } from '../actions/useResetAfterClose';
 import {
   deletableChoices, deleteServers, findGroup, groupOnServer, rootTags, unextendChoices, unextendServers, type RemovalActionType,
@@ -38,10 +39,6 @@ export function useRemovalState({ open, actionType, server: presetServer, tag: p
   const setGroup = useCallback((text: string) => dispatch(uiActions.setActionStepSelectedResource(text)), [dispatch]);
   const setTags = useCallback((tags: string[]) => dispatch(uiActions.setActionStepSelectedResources(tags)), [dispatch]);
 
-  const latest = useRef({ allStatus, signedIn, pageServer, actionType, presetServer, presetTag });
-  latest.current = { allStatus, signedIn, pageServer, actionType, presetServer, presetTag };
-  const wasOpen = useRef(false);
-
   const clear = useCallback(() => {
     setActiveStep(ACTION_STEP.SELECT);
     setBackDisabled(false);
@@ -55,11 +52,8 @@ export function useRemovalState({ open, actionType, server: presetServer, tag: p
   }, [dispatch, setActiveStep, setBackDisabled, setFixedSelection]);
 
   // The entry mode is decided once per opening, from what the host passed at that moment.
-  useEffect(() => {
-    const opening = open && !wasOpen.current;
-    wasOpen.current = open;
-    if (!opening) return;
-    const { allStatus: status, signedIn: systems, pageServer: addressed, actionType: type, presetServer: cellServer, presetTag: tag } = latest.current;
+  useOnOpening(open, { allStatus, signedIn, pageServer, actionType, presetServer, presetTag }, (atOpening) => {
+    const { allStatus: status, signedIn: systems, pageServer: addressed, actionType: type, presetServer: cellServer, presetTag: tag } = atOpening;
     clear();
     setOpenedFor(tag ?? '');
     const names = systems.map((system) => system.name);
@@ -110,7 +104,7 @@ export function useRemovalState({ open, actionType, server: presetServer, tag: p
     }
     dispatch(uiActions.setActionStepServerList(list));
     setServer(chosen);
-  }, [open, dispatch, clear, setGroup, setTags, setServer, setActiveStep, setBackDisabled, setFixedSelection]);
+  });
 
   const status = server ? allStatus[server] : undefined;
   const offered = !server ? [] : unextend ? unextendChoices(status) : deletableChoices(status, narrowed);

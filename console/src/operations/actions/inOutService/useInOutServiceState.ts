@@ -1,10 +1,11 @@
 // The In Service / Out of Service dialog's state: the ui store fields it shares with other pages
 // (server list, chosen server, selection, no-resource flag) and its local step.
-import { useCallback, useEffect, useRef } from 'react';
+import { useCallback, useEffect } from 'react';
 import { useAppSelector } from '../../../core/store/hooks';
 import { uiActions } from '../../../core/shell/uiSlice';
 import { ACTION_STEP } from '../ResourceActionDialog';
 import { useActionStepBase } from '../useActionStepBase';
+import { useOnOpening } from '../useOnOpening';
 import { useResetAfterClose } from '../useResetAfterClose';
 import { globalEntryChoices, offeredTags, selectionOnServer, type InOutActionType } from './selection';
 
@@ -26,16 +27,8 @@ export function useInOutServiceState({ open, actionType, server: presetServer, t
   const setSelected = useCallback((tags: string[]) => dispatch(uiActions.setActionStepSelectedResources(tags)), [dispatch]);
 
   // Everything the opening needs, read at the moment the dialog opens.
-  // The entry mode is decided once per opening, even if the host's props change meanwhile.
-  const latest = useRef({ allStatus, signedIn, pageServer, actionType, presetServer, presetTag });
-  latest.current = { allStatus, signedIn, pageServer, actionType, presetServer, presetTag };
-  const wasOpen = useRef(false);
-
-  useEffect(() => {
-    const opening = open && !wasOpen.current;
-    wasOpen.current = open;
-    if (!opening) return;
-    const { allStatus: status, signedIn: systems, pageServer: addressed, actionType, presetServer, presetTag } = latest.current;
+  useOnOpening(open, { allStatus, signedIn, pageServer, actionType, presetServer, presetTag }, (atOpening) => {
+    const { allStatus: status, signedIn: systems, pageServer: addressed, actionType, presetServer, presetTag } = atOpening;
     const names = systems.map((system) => system.name);
     setActiveStep(ACTION_STEP.SELECT);
     setBackDisabled(false);
@@ -65,7 +58,7 @@ export function useInOutServiceState({ open, actionType, server: presetServer, t
     dispatch(uiActions.setActionStepServerList(list));
     setServer(chosen);
     setSelected(selection);
-  }, [open, dispatch, setServer, setSelected, setActiveStep, setBackDisabled, setFixedSelection]);
+  });
 
   // The no-resource flag follows the chosen server and what it reports.
   const offered = server ? offeredTags(allStatus, server, actionType) : [];
