@@ -1,8 +1,10 @@
 // Runs the browser tests: makes a throwaway certificate authority for the simulated nodes, then
-// runs every e2e/*.test.mjs file one after another with Node's test runner.
+// runs the e2e/*.test.mjs files with Node's test runner, as many side by side as the machine has cores
+// (QV_E2E_JOBS overrides). Each file starts its own cluster and console server, so files never share
+// state; the largest files start first so the last one to finish is a short one.
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { availableParallelism, tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -21,10 +23,11 @@ const only = process.argv.slice(3);
 const files = readdirSync(here)
   .filter((f) => f.endsWith('.test.mjs'))
   .filter((f) => only.length === 0 || only.some((o) => f.includes(o)))
-  .sort()
-  .map((f) => path.join(here, f));
+  .map((f) => path.join(here, f))
+  .sort((a, b) => statSync(b).size - statSync(a).size);
+const jobs = Math.max(1, Number(process.env.QV_E2E_JOBS) || Math.min(availableParallelism(), 4));
 
-const result = spawnSync(process.execPath, ['--test', '--test-concurrency=1', '--test-reporter=spec', ...files], {
+const result = spawnSync(process.execPath, ['--test', `--test-concurrency=${jobs}`, '--test-reporter=spec', ...files], {
   stdio: 'inherit',
   env: { ...process.env, QV_BUILD_DIR: buildDir, QV_E2E_CERTS: certDir, QV_E2E_ARTIFACTS: path.join(buildDir, 'e2e-artifacts') },
 });
