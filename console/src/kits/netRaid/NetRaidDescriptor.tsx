@@ -1,12 +1,22 @@
-// The block mirror kit: mirror states in the tree, the replication status panel with its action
-// buttons, the mirror actions and the tunables' edit form.
+// The block mirror kit: mirror states in the tree, the create steps with their three hierarchy
+// types, the extend form with a replication entry per holding server, the replication status panel with its action buttons, the mirror actions and the
+// tunables' edit form.
 import type { ReactElement } from 'react';
 import { BaseKitDescriptor } from '../BaseKitDescriptor';
-import type { ArkId, KitEditPropertiesComponents, KitStatusStyle } from '../../operations/kitform/types';
+import type {
+  ArkId, KitCreateComponents, KitEditPropertiesComponents, KitExtendComponents, KitStatusStyle,
+} from '../../operations/kitform/types';
 import { statusPresentationOf } from '../presentation';
 import type { StatusText } from '../statusDisplay';
 import { MirrorActionDialog } from './action/MirrorActionDialog';
 import { MirrorActionMenuItems } from './action/MirrorActionMenuItems';
+import { ConfirmActions, ConfirmStep } from './create/ConfirmStep';
+import { OptionsActions, OptionsStep } from './create/OptionsStep';
+import { RequiredActions, RequiredStep } from './create/RequiredStep';
+import { MirrorExtendForm } from './extend/MirrorExtendForm';
+import { MirrorExtendSummary } from './extend/MirrorExtendSummary';
+import { setUpOptions, setUpRequired } from './mirrorCreate';
+import { createMirrorExtendDefault, mirrorExtendRequestBody, validateMirrorExtend } from './mirrorExtend';
 import DefaultEditResult from '../../operations/properties/DefaultEditResult';
 import MirrorEditForm from './edit/MirrorEditForm';
 import { MIRROR_ID, mirrorEditRequests, mirrorEditValid } from './mirrorRules';
@@ -49,6 +59,31 @@ export class NetRaidDescriptor extends BaseKitDescriptor {
 
   getKitPropertiesComponent() {
     return MirrorStatusPanel;
+  }
+
+  getKitCreateComponents(): KitCreateComponents {
+    return {
+      required: { component: RequiredStep, setUpForm: setUpRequired, actions: RequiredActions },
+      options: { component: OptionsStep, setUpForm: setUpOptions, actions: OptionsActions },
+      confirm: { component: ConfirmStep, actions: ConfirmActions },
+    };
+  }
+
+  getKitExtendComponents(): KitExtendComponents {
+    return {
+      advanced: {
+        createDefaultFormValue: createMirrorExtendDefault,
+        // No field depends on another once the defaults are in.
+        getUpdatedRelatedFields: async () => undefined,
+        component: MirrorExtendForm,
+        validate: validateMirrorExtend,
+        crossValidate: () => [{}, []],
+      },
+      confirm: {
+        component: MirrorExtendSummary,
+        createRequestBody: (templateTag, formValue) => mirrorExtendRequestBody(templateTag, formValue.tagToKitFormValue[templateTag]),
+      },
+    };
   }
 
   getKitEditPropertiesComponents(): KitEditPropertiesComponents {
