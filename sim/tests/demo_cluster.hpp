@@ -1,5 +1,5 @@
 // The demo cluster for the kit tests: the simulator on sim/scenarios/demo.json with no delays,
-// and calls to a node's REST API as the administrator.
+// and calls to a node's REST API as the administrator or another demo user (password = name).
 #pragma once
 
 #include "api/common.hpp"
@@ -17,26 +17,26 @@ namespace qvsim::test {
 class DemoClusterTest : public ::testing::Test {
 protected:
     Simulator sim{readScenarioFile(QV_SCENARIO_DIR "/demo.json"), {std::chrono::milliseconds(0), std::chrono::seconds(60)}};
-    std::map<std::size_t, std::string> tokens;
+    std::map<std::pair<std::size_t, std::string>, std::string> tokens;
 
     Response call(std::size_t node, const std::string& method, const std::string& target,
-                  const nlohmann::json& body = nullptr) {
+                  const nlohmann::json& body = nullptr, const std::string& user = "admin") {
         Request r;
         r.method = method;
         parseTarget(target, r.path, r.query);
-        r.headers["authorization"] = token(node);
+        r.headers["authorization"] = token(node, user);
         if (!body.is_null()) r.body = body.dump();
         return sim.dispatch(node, r);
     }
 
-    /** The administrator's token on the node, signed in once. */
-    std::string token(std::size_t node) {
-        auto& t = tokens[node];
+    /** The user's token on the node, signed in once. */
+    std::string token(std::size_t node, const std::string& user = "admin") {
+        auto& t = tokens[{node, user}];
         if (t.empty()) {
             Request r;
             r.method = "POST";
             r.path = "/api/auth";
-            r.body = R"({"username":"admin","password":"admin"})";
+            r.body = nlohmann::json{{"username", user}, {"password", user}}.dump();
             for (const auto& [name, value] : sim.dispatch(node, r).headers)
                 if (name == "Authorization") t = value;
         }

@@ -1,9 +1,7 @@
 // The DRBD kit on the demo cluster: its templates and refusals, create and extend, the actions'
 // kit-state transitions per server, the replication status that follows them, and the speed
 // properties.
-#include "api/common.hpp"
-#include "model/scenario.hpp"
-#include "simulator.hpp"
+#include "demo_cluster.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,37 +10,8 @@ namespace {
 
 using nlohmann::json;
 
-class DrbdTest : public ::testing::Test {
+class DrbdTest : public test::DemoClusterTest {
 protected:
-    Simulator sim{readScenarioFile(QV_SCENARIO_DIR "/demo.json"), {std::chrono::milliseconds(0), std::chrono::seconds(60)}};
-    std::map<std::pair<std::size_t, std::string>, std::string> tokens;
-
-    Response call(std::size_t node, const std::string& method, const std::string& target, const json& body = nullptr,
-                  const std::string& user = "admin") {
-        Request r;
-        r.method = method;
-        parseTarget(target, r.path, r.query);
-        auto& t = tokens[{node, user}];
-        if (t.empty()) {
-            Request auth;
-            auth.method = "POST";
-            auth.path = "/api/auth";
-            auth.body = json{{"username", user}, {"password", user}}.dump();
-            for (const auto& [name, value] : sim.dispatch(node, auth).headers)
-                if (name == "Authorization") t = value;
-        }
-        r.headers["authorization"] = t;
-        if (!body.is_null()) r.body = body.dump();
-        return sim.dispatch(node, r);
-    }
-
-    static std::string drain(const Response& r) {
-        std::string text;
-        if (!r.stream) return "(not streamed: " + std::to_string(r.status) + " " + r.body + ")";
-        while (auto line = r.stream->next()) text += *line;
-        return text;
-    }
-
     json get(std::size_t node, const std::string& target) { return json::parse(call(node, "GET", target).body); }
 
     json props(std::size_t node, const std::string& tag) {

@@ -1,9 +1,7 @@
 // The kit engine's calls through Simulator::dispatch on the demo cluster and its kit data:
 // the kit list, the generic application's templates, create, pre-extend, extend and the kit
 // actions described by data.
-#include "api/common.hpp"
-#include "model/scenario.hpp"
-#include "simulator.hpp"
+#include "demo_cluster.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,42 +10,9 @@ namespace {
 
 using nlohmann::json;
 
-class KitApiTest : public ::testing::Test {
+class KitApiTest : public test::DemoClusterTest {
 protected:
-    Simulator sim{readScenarioFile(QV_SCENARIO_DIR "/demo.json"), {std::chrono::milliseconds(0), std::chrono::seconds(60)}};
-    std::map<std::pair<std::size_t, std::string>, std::string> tokens;
-
-    Response call(std::size_t node, const std::string& method, const std::string& target, const json& body = nullptr,
-                  const std::string& user = "admin") {
-        Request r;
-        r.method = method;
-        parseTarget(target, r.path, r.query);
-        r.headers["authorization"] = token(node, user);
-        if (!body.is_null()) r.body = body.dump();
-        return sim.dispatch(node, r);
-    }
-
-    std::string token(std::size_t node, const std::string& user) {
-        auto& t = tokens[{node, user}];
-        if (t.empty()) {
-            Request r;
-            r.method = "POST";
-            r.path = "/api/auth";
-            r.body = json{{"username", user}, {"password", user}}.dump();
-            for (const auto& [name, value] : sim.dispatch(node, r).headers)
-                if (name == "Authorization") t = value;
-        }
-        return t;
-    }
-
     static json body(const Response& r) { return json::parse(r.body); }
-
-    static std::string drain(const Response& r) {
-        std::string text;
-        if (!r.stream) return "(not streamed: " + std::to_string(r.status) + " " + r.body + ")";
-        while (auto line = r.stream->next()) text += *line;
-        return text;
-    }
 
     // The trailer lines after the end marker.
     static std::vector<std::string> trailers(const std::string& text) {
