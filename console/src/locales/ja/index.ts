@@ -31,6 +31,7 @@ import sybase from './sybase';
 import sap from './sap';
 import hana from './hana';
 import drbd from './drbd';
+import accessibility from './accessibility';
 
 const catalog: Record<string, string> = {
   ...general, ...server, ...operations, ...tree, ...extend, ...genApp, ...resourceProperties, ...editProperties,
@@ -42,6 +43,7 @@ const catalog: Record<string, string> = {
   ...oracle, ...listener, ...pdb, ...sybase,
   ...sap, ...hana,
   ...drbd,
+  ...accessibility,
 };
 
 export default catalog;

@@ -13,12 +13,15 @@ export interface MenuEntryProps {
   onClick: () => void;
   /** Message key of the help shown beside the entry while it is disabled. */
   disabledHelp?: string;
+  /** Given by the menu to its first enabled entry, which takes the focus when the menu opens. */
+  autoFocus?: boolean;
+  tabIndex?: number;
 }
 
-export function MenuEntry({ id, label, disabled = false, onClick, disabledHelp }: MenuEntryProps) {
+export function MenuEntry({ id, label, disabled = false, onClick, disabledHelp, autoFocus, tabIndex }: MenuEntryProps) {
   const msg = useMessageText();
   const item = (
-    <MenuItem id={id} dense disabled={disabled} onClick={onClick} sx={{ flexGrow: 1 }}>
+    <MenuItem id={id} dense disabled={disabled} onClick={onClick} autoFocus={autoFocus} tabIndex={tabIndex} sx={{ flexGrow: 1 }}>
       <Message id={label} />
     </MenuItem>
   );

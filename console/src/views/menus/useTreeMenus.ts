@@ -49,11 +49,9 @@ export function useTreeMenus() {
     setDisabled(allDisabled());
   }, []);
 
-  /** Right click or touch on the grid: opens the menu of the cell, or closes an open one. */
-  const onCellContextMenu = useCallback((event: MouseEvent<HTMLElement> | TouchEvent<HTMLElement>) => {
-    event.preventDefault();
-    const point = contextPoint(event.nativeEvent);
-    const cell = cellOf(event.target);
+  /** Opens the menu of the cell `target` lies in, at `point`; closes an open menu when it lies in none. */
+  const openMenuAt = useCallback((target: EventTarget | null, point: { x: number; y: number }) => {
+    const cell = cellOf(target);
     if (!cell) {
       setMenu((current) => (current.open ? { ...current, open: false } : current));
       return;
@@ -65,8 +63,21 @@ export function useTreeMenus() {
     else if (cell.kind === 'global-resource-status') flags = rowMenuFlags(ctx, cell.tag as string);
     else flags = resourceCellFlags(ctx, cell.server as string, cell.tag as string);
     setDisabled(flags);
-    setMenu({ open: true, x: point.x - 2, y: point.y - 4, ...cell });
+    setMenu({ open: true, x: point.x, y: point.y, ...cell });
   }, [context]);
+
+  /** Right click or touch on the grid: opens the menu of the cell, or closes an open one. */
+  const onCellContextMenu = useCallback((event: MouseEvent<HTMLElement> | TouchEvent<HTMLElement>) => {
+    event.preventDefault();
+    const point = contextPoint(event.nativeEvent);
+    openMenuAt(event.target, { x: point.x - 2, y: point.y - 4 });
+  }, [openMenuAt]);
+
+  /** From the keyboard: the menu of a focused cell, under the cell's left edge. */
+  const onCellMenu = useCallback((cell: HTMLElement) => {
+    const rect = cell.getBoundingClientRect();
+    openMenuAt(cell, { x: rect.left, y: rect.bottom });
+  }, [openMenuAt]);
 
   const closeMenu = useCallback(() => {
     setMenu((current) => ({ ...current, open: false }));
@@ -123,7 +134,7 @@ export function useTreeMenus() {
 
   return {
     menu, disabled, dialogs, kitAction, context,
-    onCellContextMenu, openDialog, openDialogUnselected, closeMenu, navigateTo, cancelDialog, cancelCreateResource,
+    onCellContextMenu, onCellMenu, openDialog, openDialogUnselected, closeMenu, navigateTo, cancelDialog, cancelCreateResource,
     extendCreated, openKitAction,
   };
 }

@@ -1,6 +1,6 @@
 // Route "/resource/tree": the grid of every hierarchy against every server, its context menus,
 // the operations menu, the settings panel and the refresh rules.
-import { useCallback, useEffect, useMemo } from 'react';
+import { useCallback, useEffect, useMemo, useRef } from 'react';
 import { totalRoleSelector } from '../../core/auth/userSelectors';
 import { OnceOpened } from '../../core/shell/dialog/OnceOpened';
 import { PageHeader } from '../../core/shell/header/PageHeader';
@@ -15,7 +15,7 @@ import { ServerContextMenu } from '../menus/ServerContextMenu';
 import { TreeDialogs } from '../menus/TreeDialogs';
 import { useTreeMenus } from '../menus/useTreeMenus';
 import { AutoRefreshTimer } from './AutoRefreshTimer';
-import { TreeGrid } from './grid/TreeGrid';
+import { TreeGrid, type TreeGridHandle } from './grid/TreeGrid';
 import { TreeSettings } from './TreeSettings';
 import { useTreeGrid } from './useTreeGrid';
 import { useTreeRefresh } from './useTreeRefresh';
@@ -27,6 +27,24 @@ function useSuppressedContextMenu() {
     document.addEventListener('contextmenu', suppress);
     return () => document.removeEventListener('contextmenu', suppress);
   }, []);
+}
+
+/**
+ * When the last open menu or dialog closes and the focus was left on nothing (its element went
+ * away with it), the focus returns to the grid cell that opened it.
+ */
+function useFocusReturn(anyOpen: boolean, focusCell: () => void) {
+  const wasOpen = useRef(anyOpen);
+  useEffect(() => {
+    const closed = wasOpen.current && !anyOpen;
+    wasOpen.current = anyOpen;
+    if (!closed) return undefined;
+    const timer = window.setTimeout(() => {
+      const focused = document.activeElement;
+      if (!focused || focused === document.body || !focused.isConnected) focusCell();
+    }, 0);
+    return () => window.clearTimeout(timer);
+  }, [anyOpen, focusCell]);
 }
 
 export function ResourceTreePage() {
@@ -50,6 +68,9 @@ export function ResourceTreePage() {
   const usable = !!menu.server && !!menu.tag && isUsable(context, allStatus[menu.server]?.resources.find((r) => r.tag === menu.tag));
   // Dialogs wait for it before showing their result, so it hands back the refresh's promise.
   const handleReload: ReloadCallback = refresh;
+  const gridRef = useRef<TreeGridHandle>(null);
+  const anyOpen = menu.open || menus.kitAction.open || Object.values(menus.dialogs).some(Boolean);
+  useFocusReturn(anyOpen, useCallback(() => gridRef.current?.focusActiveCell(), []));
   const onToggle = useCallback(
     (row: number, tag: string, hidden: boolean) => dispatch(uiActions.setHidden({ row, tag, hidden })),
     [dispatch],
@@ -67,6 +88,7 @@ export function ResourceTreePage() {
         autoRefreshSwitch
       />
       <TreeGrid
+        ref={gridRef}
         headers={grid.headers}
         serverNames={grid.serverNames}
         rows={grid.sortedRows}
@@ -76,6 +98,7 @@ export function ResourceTreePage() {
         onToggle={onToggle}
         onDropServer={grid.onDropServer}
         onCellContextMenu={menus.onCellContextMenu}
+        onCellMenu={menus.onCellMenu}
       />
       <OnceOpened open={menu.open && menu.kind === 'server-status'}>
         <ServerContextMenu

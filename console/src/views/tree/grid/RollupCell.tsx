@@ -8,7 +8,7 @@ import type { RollupStatus } from '../model/types';
 import { capitalised, rollupBackground } from './cellStyles';
 import { treeStatusIcon } from './statusIcons';
 
-const ROLLUP_KEYS: Record<RollupStatus, string> = {
+export const ROLLUP_KEYS: Record<RollupStatus, string> = {
   normal: messageKey('RollupStatusNormal'),
   degraded: messageKey('RollupStatusDegraded'),
   warning: messageKey('RollupStatusWarning'),
@@ -17,10 +17,13 @@ const ROLLUP_KEYS: Record<RollupStatus, string> = {
   empty: messageKey('RollupStatusEmpty'),
 };
 
-export function RollupCell({ status }: { status: RollupStatus }) {
+export function RollupCell({ status, tabIndex }: { status: RollupStatus; tabIndex: number }) {
   return (
     <TableCell
       id="rollupCell"
+      role="columnheader"
+      aria-colindex={1}
+      tabIndex={tabIndex}
       data-status={status}
       sx={{ minWidth: 224, height: 60, py: 0.5, zIndex: 3, left: 0, bgcolor: 'background.paper', backgroundImage: (theme) => { const bg = rollupBackground(theme, status); return bg ? `linear-gradient(${bg}, ${bg})` : 'none'; } }}
     >

@@ -6,6 +6,7 @@ import { combine } from '@atlaskit/pragmatic-drag-and-drop/combine';
 import { draggable, dropTargetForElements } from '@atlaskit/pragmatic-drag-and-drop/element/adapter';
 import { memo, useEffect, useRef, useState } from 'react';
 import { Message } from '../../../core/i18n/Message';
+import { useMessageText } from '../../../core/i18n/useMessageText';
 import { messageKey } from '../../../core/i18n/messageKey';
 import { useAppDispatch, useAppSelector } from '../../../core/store/hooks';
 import { uiActions } from '../../../core/shell/uiSlice';
@@ -32,10 +33,14 @@ function flash(element: HTMLElement) {
 
 export interface ServerHeaderCellProps {
   item: ServerHeaderItem;
+  /** Column from 1, the first column included. */
+  col: number;
+  tabIndex: number;
   onDropServer: (dragged: string, target: string) => void;
 }
 
-export const ServerHeaderCell = memo(function ServerHeaderCell({ item, onDropServer }: ServerHeaderCellProps) {
+export const ServerHeaderCell = memo(function ServerHeaderCell({ item, col, tabIndex, onDropServer }: ServerHeaderCellProps) {
+  const msg = useMessageText();
   const dispatch = useAppDispatch();
   const anyDragging = useAppSelector((state) => state.ui.isAnyServerDragging);
   const ref = useRef<HTMLTableCellElement>(null);
@@ -84,6 +89,10 @@ export const ServerHeaderCell = memo(function ServerHeaderCell({ item, onDropSer
       data-cell-kind="server-status"
       data-server={name}
       data-status={status}
+      role="columnheader"
+      aria-colindex={col}
+      aria-label={msg('ServerHeaderName', { server: name, status: msg(STATUS_KEYS[status] ?? 'ServerStatusOther') })}
+      tabIndex={tabIndex}
       align="center"
       onMouseEnter={() => setHovered(true)}
       onMouseLeave={() => setHovered(false)}

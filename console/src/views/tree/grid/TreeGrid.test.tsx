@@ -1,5 +1,5 @@
 import { ThemeProvider } from '@mui/material/styles';
-import { act, render } from '@testing-library/react';
+import { act, fireEvent, render, screen } from '@testing-library/react';
 import { Provider } from 'react-redux';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { I18nProvider } from '../../../core/i18n/I18nProvider';
@@ -48,6 +48,7 @@ const grid = (rows: GlobalResourceRow[]) => (
           onToggle={() => {}}
           onDropServer={() => {}}
           onCellContextMenu={() => {}}
+          onCellMenu={() => {}}
         />
       </ThemeProvider>
     </I18nProvider>
@@ -128,5 +129,111 @@ describe('tree grid windowing', () => {
     view.rerender(grid(flatRows(5, { row: 2, server: 'n2', status: 'ISP' })));
     expect(cellDraws).toHaveBeenCalledTimes(1);
     expect(cellDraws.mock.calls[0][0]).toMatchObject({ server: 'n2', tag: 'res2', status: 'ISP' });
+  });
+});
+
+describe('tree grid for the keyboard and screen readers', () => {
+  // app (in service on n1, standby on n2) with the child fs; db alone. Neither is on n3.
+  const nested = (): GlobalResourceRow[] => [
+    {
+      name: 'app', id: 'app-id', globalStatus: 'normal', row: 0,
+      resources: { n1: { ...item('n1', 'app', 'ISP'), priority: 1 }, n2: { ...item('n2', 'app'), priority: 10 } },
+      children: [{ name: 'fs', id: 'fs-id', globalStatus: 'normal', row: 1, resources: { n1: item('n1', 'fs', 'ISP'), n2: item('n2', 'fs') }, children: [] }],
+    },
+    { name: 'db', id: 'db-id', globalStatus: 'failed', row: 2, resources: { n1: item('n1', 'db', 'OSF') }, children: [] },
+  ];
+  const onToggle = vi.fn();
+  const onCellMenu = vi.fn();
+  const keyGrid = (hidden: Record<number, Record<string, boolean>> = {}) => (
+    <Provider store={store}>
+      <I18nProvider languageTag="en-US">
+        <ThemeProvider theme={builtInThemes.light}>
+          <TreeGrid
+            headers={[{ name: 'n1', status: 'Alive' }, { name: 'n2', status: 'Warning' }, { name: 'n3', status: 'Dead' }]}
+            serverNames={SERVERS}
+            rows={nested()}
+            rollup="failed"
+            hidden={hidden}
+            displayNameType="Tag"
+            onToggle={onToggle}
+            onDropServer={() => {}}
+            onCellContextMenu={() => {}}
+            onCellMenu={onCellMenu}
+          />
+        </ThemeProvider>
+      </I18nProvider>
+    </Provider>
+  );
+  const nameOf = (element: Element) => element.getAttribute('aria-label');
+  const tabStops = () => [...document.querySelectorAll('#resourceTree [tabindex="0"]')];
+  const focused = () => document.activeElement as HTMLElement;
+  const key = (k: string, mods: Record<string, boolean> = {}) => fireEvent.keyDown(focused(), { key: k, ...mods });
+  beforeEach(() => {
+    onToggle.mockClear();
+    onCellMenu.mockClear();
+  });
+
+  it('tells rows, cells and headers by name, level and expanded state', () => {
+    render(keyGrid());
+    const grid = screen.getByRole('treegrid', { name: 'Resource hierarchy tree' });
+    expect(grid.getAttribute('aria-rowcount')).toBe('4');
+    expect(grid.getAttribute('aria-colcount')).toBe('4');
+    const app = screen.getByRole('row', { name: 'app' });
+    expect(app.getAttribute('aria-level')).toBe('1');
+    expect(app.getAttribute('aria-expanded')).toBe('true');
+    const fs = screen.getByRole('row', { name: 'fs' });
+    expect(fs.getAttribute('aria-level')).toBe('2');
+    expect(fs.hasAttribute('aria-expanded')).toBe(false);
+    expect(screen.getByRole('row', { name: 'db' }).getAttribute('aria-rowindex')).toBe('4');
+    screen.getByRole('rowheader', { name: 'app: Active Protected' });
+    screen.getByRole('rowheader', { name: 'db: Not Active' });
+    screen.getByRole('gridcell', { name: 'n2, app: Passive, priority 10' });
+    screen.getByRole('gridcell', { name: 'n1, db: Failed, priority 1' });
+    screen.getByRole('gridcell', { name: 'n3, db: not on this server' });
+    screen.getByRole('columnheader', { name: 'n2: Warning' });
+    screen.getByRole('columnheader', { name: 'n3: Dead' });
+    screen.getByRole('button', { name: 'Collapse app' });
+  });
+
+  it('names a collapsed row\'s toggle for expanding it', () => {
+    render(keyGrid({ 0: { app: true } }));
+    expect(screen.getByRole('row', { name: 'app' }).getAttribute('aria-expanded')).toBe('false');
+    screen.getByRole('button', { name: 'Expand app' });
+    expect(screen.queryByRole('row', { name: 'fs' })).toBeNull();
+  });
+
+  it('has one tab stop, which the arrow keys move cell by cell', () => {
+    render(keyGrid());
+    expect(tabStops()).toHaveLength(1);
+    const first = tabStops()[0] as HTMLElement;
+    expect(nameOf(first)).toBe('app: Active Protected');
+    act(() => first.focus());
+    key('ArrowRight');
+    expect(nameOf(focused())).toBe('n1, app: Active, priority 1');
+    key('ArrowDown');
+    expect(nameOf(focused())).toBe('n1, fs: Active, priority 1');
+    key('End');
+    expect(nameOf(focused())).toBe('n3, fs: not on this server');
+    key('Home', { ctrlKey: true });
+    expect(focused().getAttribute('id')).toBe('rollupCell');
+    expect(tabStops()).toEqual([focused()]);
+  });
+
+  it('expands, collapses, goes to the parent and opens the focused cell\'s menu', () => {
+    render(keyGrid());
+    act(() => (tabStops()[0] as HTMLElement).focus());
+    key('ArrowLeft');
+    expect(onToggle).toHaveBeenLastCalledWith(0, 'app', true);
+    key('ArrowDown');
+    key('ArrowLeft');
+    expect(nameOf(focused())).toBe('app: Active Protected');
+    key('ArrowDown');
+    key('ArrowRight');
+    key('Enter');
+    expect(onCellMenu).toHaveBeenLastCalledWith(focused());
+    key('F10', { shiftKey: true });
+    key('ContextMenu');
+    expect(onCellMenu).toHaveBeenCalledTimes(3);
+    expect(onToggle).toHaveBeenCalledTimes(1);
   });
 });
