@@ -151,6 +151,26 @@ TEST_F(MirrorKitTest, ExtendAddsATargetWithItsReplicationType) {
     EXPECT_EQ(refused.status, 400);
 }
 
+TEST_F(MirrorKitTest, ExtendRefusesAMissingReplicationEntry) {
+    ASSERT_TRUE(succeeded(create({{"hierarchy_type", kReplication}, {"device", "/dev/sdc"}, {"tag", "datarep-sdc"},
+                                  {"bitmap", "/opt/quorvane/bitmap_datarep-sdc"}})));
+    const std::string query = "?template_sys=node1&template_tag=datarep-sdc";
+    // A path leads to a named server: without one the node cannot offer any.
+    EXPECT_EQ(call(1, "GET", kTemplate + "extend/parameter/replication_path/choices" + query).status, 400);
+
+    json fields = {{"template_sys", "node1"}, {"template_tag", "datarep-sdc"}, {"tag", "datarep-sdc"},
+                   {"bitmap", "/opt/quorvane/bitmap_datarep-sdc"}, {"device", "/dev/sdc (50.0 GB)"}};
+    for (const json& info : {json::object(), json(nullptr)}) {
+        fields["replication_info"] = info;
+        auto res = call(1, "POST", kTemplate + "extend/parameter/validate-all", fields);
+        EXPECT_EQ(res.status, 400) << info.dump();
+        EXPECT_EQ(body(res)["parameters"]["replication_info"]["is_valid"], "invalid") << res.body;
+    }
+    fields["replication_info"] = {{"node1", {{"replication_path", "10.1.2.11/10.1.2.12"}, {"async", "synchronous"}}}};
+    auto accepted = call(1, "POST", kTemplate + "extend/parameter/validate-all", fields);
+    EXPECT_EQ(accepted.status, 200) << accepted.body;
+}
+
 TEST_F(MirrorKitTest, PauseResumeAndTheRecordsThatFollow) {
     // The demo: node3's mirror of datarep-web is paused, node2's in sync.
     EXPECT_EQ(mirrorTo(0, "datarep-web", "node3")["status"], "Paused");

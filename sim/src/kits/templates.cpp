@@ -65,7 +65,11 @@ json choicesFromModel(const Cluster& c, std::size_t node, const json& from, cons
 
 namespace {
 
-bool isEmptyValue(const json* v) { return !v || v->is_null() || (v->is_string() && v->get_ref<const std::string&>().empty()) || (v->is_array() && v->empty()); }
+// An empty record counts too: a replication entry per server sent as {} names no server.
+bool isEmptyValue(const json* v) {
+    return !v || v->is_null() || (v->is_string() && v->get_ref<const std::string&>().empty()) ||
+           ((v->is_array() || v->is_object()) && v->empty());
+}
 
 }  // namespace
 
