@@ -2,6 +2,8 @@
 import { fillSignInForm, launchBrowser, startCluster } from '../../console/e2e/harness.mjs';
 
 const nodes = Number(process.argv[2] ?? 16);
+// The goal for the click-to-landing time grows with the cluster.
+const goalMs = nodes <= 16 ? 1500 : 3000;
 const rounds = 5;
 const cluster = await startCluster({ generate: { nodes, hierarchies: 100, depth: 2 } });
 const browser = await launchBrowser();
@@ -31,5 +33,5 @@ const summary = (list) => {
   list.sort((a, b) => a - b);
   return `min ${list[0]}, median ${list[Math.floor(list.length / 2)]}, max ${list[list.length - 1]}`;
 };
-console.log(`sign-in to ${nodes} servers, ms over ${rounds} rounds: ${summary(times)} (goal: under 3000)`);
+console.log(`sign-in to ${nodes} servers, ms over ${rounds} rounds: ${summary(times)} (goal: under ${goalMs})`);
 console.log(`until the landing page has settled, ms: ${summary(settled)}`);

@@ -1,4 +1,4 @@
-import { clusterRoutes, installFakeNodes, type FakeClusterNode } from '../../test/fakeNodes';
+import { clusterRoutes, installFakeNodes, type FakeClusterNode, type FakeRoute } from '../../test/fakeNodes';
 import { getNetworks } from '../api/clusterRequests';
 import { createAppStore } from '../store/store';
 import { fetchRoleByToken, initialPrimaryServer } from './sessionThunks';
@@ -73,6 +73,54 @@ describe('signing in to the cluster', () => {
     const store = createAppStore();
     await store.dispatch(signInProcess(password)).unwrap();
     expect(store.getState().user.signInProgress.node2).toBe('ConnectionError');
+  });
+});
+
+describe('the end of the sign-in walk', () => {
+  afterEach(() => vi.useRealTimers());
+
+  it('ends as soon as every server is signed in, without waiting out the second', async () => {
+    vi.useFakeTimers();
+    cluster(chain());
+    const store = createAppStore();
+    let done = false;
+    void store.dispatch(signInProcess(password)).then(() => {
+      done = true;
+    });
+    await vi.advanceTimersByTimeAsync(200);
+    expect(done).toBe(true);
+    expect(store.getState().user.signInProgress).toEqual({ node1: 'Authenticated', node2: 'Authenticated', node3: 'Authenticated' });
+  });
+
+  it('waits for a signed-in server whose list names one more server', async () => {
+    // node2's list comes late: while it is read no server is signing in, yet node3 is still to come.
+    const routes = clusterRoutes(chain());
+    const slowList: FakeRoute = (request) => {
+      const answer = routes(request);
+      if (request.node !== 'node2' || request.path !== '/qdb/sys' || !answer) return answer;
+      return { ...answer, after: new Promise((resolve) => setTimeout(resolve, 100)) };
+    };
+    restore = installFakeNodes(slowList).restore;
+    const store = createAppStore();
+    await store.dispatch(signInProcess(password)).unwrap();
+    expect(store.getState().user.signInProgress.node3).toBe('Authenticated');
+  });
+
+  it('gives up after five seconds when a server never answers', async () => {
+    vi.useFakeTimers();
+    const routes = clusterRoutes(chain());
+    const never = new Promise(() => undefined);
+    restore = installFakeNodes((request) => (request.node === 'node2' ? { after: never } : routes(request))).restore;
+    const store = createAppStore();
+    let done = false;
+    void store.dispatch(signInProcess(password)).then(() => {
+      done = true;
+    });
+    await vi.advanceTimersByTimeAsync(4900);
+    expect(done).toBe(false);
+    await vi.advanceTimersByTimeAsync(200);
+    expect(done).toBe(true);
+    expect(store.getState().user.signInProgress.node2).toBe('SigningIn');
   });
 });
 

@@ -68,12 +68,38 @@ export const signInThunk = createAppAsyncThunk(
 
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
-/** Waits up to five seconds for running sign-ins to end. */
-async function waitForSignIns(getState: () => RootState) {
-  for (let round = 0; round < 5; round += 1) {
-    await sleep(1000);
-    const progress = getState().user.signInProgress;
-    if (!Object.values(progress).includes('SigningIn')) return;
+/** How long the walk waits at most for running sign-ins, and how often it looks. */
+const SIGN_IN_WAIT_MS = 5000;
+const SIGN_IN_POLL_MS = 20;
+
+/**
+ * The servers of one walk that are being signed in to or whose server list is being read: each
+ * may still name servers to sign in to, which no progress entry shows yet.
+ */
+class OpenSteps {
+  private count = 0;
+  /** Marks one step open; the returned function closes it (once). */
+  open(): () => void {
+    this.count += 1;
+    let closed = false;
+    return () => {
+      if (!closed) this.count -= 1;
+      closed = true;
+    };
+  }
+  get any() {
+    return this.count > 0;
+  }
+}
+
+/**
+ * Waits up to five seconds for running sign-ins to end, and ends as soon as no server is signing
+ * in and no step of the walk can name another one.
+ */
+async function waitForSignIns(getState: () => RootState, steps: OpenSteps) {
+  const settled = () => !steps.any && !Object.values(getState().user.signInProgress).includes('SigningIn');
+  for (let waited = 0; waited < SIGN_IN_WAIT_MS && !settled(); waited += SIGN_IN_POLL_MS) {
+    await sleep(SIGN_IN_POLL_MS);
   }
 }
 
@@ -89,19 +115,27 @@ function storedServerNames(server: string): string[] {
 
 type NextServer = (server: string) => Promise<string | undefined>;
 
+interface WalkState {
+  handled: Set<string>;
+  steps: OpenSteps;
+  reach: NextServer;
+}
+
 /**
  * Discovery step: read S's server list (or the last stored one), record it, fetch S's status,
  * then start `reach` on every server not handled yet and continue from those it reaches.
+ * `listed` is called once the names S lists are marked.
  */
-async function discover(server: string, token: string, handled: Set<string>, reach: NextServer, dispatch: AppDispatch) {
+async function discover(server: string, token: string, walk: WalkState, dispatch: AppDispatch, listed = () => {}) {
+  const { handled, steps, reach } = walk;
   let names: string[];
-  let listed = false;
+  let fetched = false;
   let stopped = false;
   try {
     const answer = await getSystems(server, token);
     writeItem(clusterServersKey(server), JSON.stringify({ ...answer, time: Date.now() }));
     names = (answer.systems ?? []).map((system) => system.name);
-    listed = true;
+    fetched = true;
   } catch (failure) {
     notifyFailure(dispatch, 'FetchSystemFailed', failure, server);
     stopped = isClusterStopped(failure);
@@ -109,18 +143,19 @@ async function discover(server: string, token: string, handled: Set<string>, rea
   }
   const fresh = names.filter((name) => !handled.has(name));
   for (const name of fresh) dispatch(setSignInProgress({ server: name, progress: 'SigningIn' }));
+  listed();
   dispatch(addOnlySystemNameFirst({ server, names, stopped }));
-  if (listed) {
+  if (fetched) {
     await dispatch(fetchOneNodeStatus({ server, token }));
     void dispatch(fetchOneNodeStatusExtra({ server, token }));
   }
   for (const name of fresh) {
     if (handled.has(name)) continue;
     handled.add(name);
-    void reach(name).then((newToken) => {
-      if (newToken) return discover(name, newToken, handled, reach, dispatch);
-      return undefined;
-    });
+    const close = steps.open();
+    void reach(name)
+      .then((newToken) => (newToken ? discover(name, newToken, walk, dispatch, close) : undefined))
+      .finally(close);
   }
 }
 
@@ -136,8 +171,9 @@ export const signInAll = createAppAsyncThunk(
         return undefined;
       }
     };
-    await discover(server, token, handled, reach, dispatch);
-    await waitForSignIns(getState);
+    const walk = { handled, steps: new OpenSteps(), reach };
+    await discover(server, token, walk, dispatch);
+    await waitForSignIns(getState, walk.steps);
   },
 );
 
@@ -184,9 +220,9 @@ async function recheck(server: string, dispatch: AppDispatch): Promise<string | 
 export const reSignInAll = createAppAsyncThunk('user/reSignInAll', async (hostName: string, { dispatch, getState }) => {
   const token = await recheck(hostName, dispatch);
   if (!token) throw new Error(`no valid stored token for ${hostName}`);
-  const handled = new Set([hostName]);
-  await discover(hostName, token, handled, (name) => recheck(name, dispatch), dispatch);
-  await waitForSignIns(getState);
+  const walk = { handled: new Set([hostName]), steps: new OpenSteps(), reach: (name: string) => recheck(name, dispatch) };
+  await discover(hostName, token, walk, dispatch);
+  await waitForSignIns(getState, walk.steps);
 });
 
 export interface RemoteSignInResult {
