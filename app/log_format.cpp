@@ -3,6 +3,7 @@
 #include "context.hpp"
 #include "url.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -14,6 +15,12 @@ namespace http = boost::beast::http;
 
 namespace {
 
+void appendNumber(std::string& out, long long v) {
+  char buf[24];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, end);
+}
+
 void appendTwoDigits(std::string& out, int v) {
   out += static_cast<char>('0' + (v / 10) % 10);
   out += static_cast<char>('0' + v % 10);
@@ -21,7 +28,9 @@ void appendTwoDigits(std::string& out, int v) {
 
 }  // namespace
 
-std::string formatLogTime(const LocalTime& t) {
+namespace {
+
+std::string formatLogTimeUncached(const LocalTime& t) {
   static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -58,8 +67,48 @@ std::string formatLogTime(const LocalTime& t) {
   return out;
 }
 
+bool sameTime(const LocalTime& a, const LocalTime& b) {
+  return a.tm.tm_sec == b.tm.tm_sec && a.tm.tm_min == b.tm.tm_min && a.tm.tm_hour == b.tm.tm_hour &&
+         a.tm.tm_mday == b.tm.tm_mday && a.tm.tm_mon == b.tm.tm_mon && a.tm.tm_year == b.tm.tm_year &&
+         a.tm.tm_wday == b.tm.tm_wday && a.utcOffsetSeconds == b.utcOffsetSeconds && a.zone == b.zone;
+}
+
+}  // namespace
+
+std::string formatLogTime(const LocalTime& t) {
+  // Requests of the same second share the text: formatted once per second and thread.
+  thread_local LocalTime cachedTime;
+  thread_local std::string cachedText;
+  if (cachedText.empty() || !sameTime(t, cachedTime)) {
+    cachedText = formatLogTimeUncached(t);
+    cachedTime = t;
+  }
+  return cachedText;
+}
+
 std::string formatLatency(std::chrono::nanoseconds latency) {
-  double ms = static_cast<double>(latency.count()) / 1e6;
+  const long long ns = latency.count();
+  // Below 10^15 ns the milliseconds have at most 15 significant digits, and such a decimal is
+  // the shortest text of its double: the integer digits say it without a float conversion.
+  if (ns >= 0 && ns < 1'000'000'000'000'000LL) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, ns / 1'000'000);
+    long long fraction = ns % 1'000'000;
+    if (fraction != 0) {
+      int digits = 6;
+      while (fraction % 10 == 0) {
+        fraction /= 10;
+        --digits;
+      }
+      *end++ = '.';
+      char frac[8];
+      auto [fracEnd, fec] = std::to_chars(frac, frac + sizeof frac, fraction);
+      for (int pad = digits - static_cast<int>(fracEnd - frac); pad > 0; --pad) *end++ = '0';
+      end = std::copy(frac, fracEnd, end);
+    }
+    return std::string(buf, end);
+  }
+  double ms = static_cast<double>(ns) / 1e6;
   char buf[64];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, ms, std::chars_format::fixed);
   if (ec != std::errc()) return "0";
@@ -247,7 +296,7 @@ std::string CustomLogFormatter(const LogParams& p) {
   line += ' ';
   line += p.Hostname;
   line += " QvWMC[";
-  line += std::to_string(p.Pid);
+  appendNumber(line, p.Pid);
   line += "]: INFO:qvwmc web server:::016999:";
   line += p.ClientIP;
   line += " - \"";
@@ -257,10 +306,13 @@ std::string CustomLogFormatter(const LogParams& p) {
   line += ' ';
   if (p.Request) {
     unsigned v = p.Request->version();
-    line += "HTTP/" + std::to_string(v / 10) + "." + std::to_string(v % 10);
+    line += "HTTP/";
+    appendNumber(line, v / 10);
+    line += '.';
+    appendNumber(line, v % 10);
   }
   line += "\" ";
-  line += std::to_string(p.StatusCode);
+  appendNumber(line, p.StatusCode);
   line += ' ';
   line += formatLatency(p.Latency);
   line += "ms \"";

@@ -17,6 +17,22 @@ responseBodyWriter::responseBodyWriter(ResponseWriter& writer) : writer_(writer)
 
 responseBodyWriter::~responseBodyWriter() { writer_.bodyObserver = previous_; }
 
+namespace {
+
+// The local time of a request's end; localtime_r runs once per second and thread.
+const LocalTime& requestEndTime(std::chrono::system_clock::time_point now) {
+  thread_local std::time_t cachedSecond = -1;
+  thread_local LocalTime cached;
+  const std::time_t second = std::chrono::system_clock::to_time_t(now);
+  if (second != cachedSecond) {
+    cached = toLocalTime(now);
+    cachedSecond = second;
+  }
+  return cached;
+}
+
+}  // namespace
+
 std::function<void(std::string_view)> logOutput(int fd) {
   return [fd](std::string_view line) {
     writeAll(STDOUT_FILENO, line);
@@ -45,7 +61,7 @@ Handler CustomLogger(LoggerConfig logger, Config config) {
 
     co_await ctx.next();
 
-    p.TimeStamp = toLocalTime(std::chrono::system_clock::now());
+    p.TimeStamp = requestEndTime(std::chrono::system_clock::now());
     p.Latency = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
     p.StatusCode = ctx.response.status();
     p.ErrorMessage = formatErrors(ctx.errors);

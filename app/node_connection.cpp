@@ -7,9 +7,7 @@
 
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
-#include <sys/socket.h>
 
-#include <cerrno>
 
 namespace qv {
 
@@ -110,17 +108,16 @@ NodePool& NodePool::of(const net::any_io_executor& executor) {
 }
 
 std::unique_ptr<NodeConnection> NodePool::take(const std::string& key) {
-  for (;;) {
-    std::unique_ptr<NodeConnection> conn;
-    auto it = idle_.find(key);
-    if (it == idle_.end() || it->second.empty()) return nullptr;
-    conn = std::move(it->second.back());
+  auto it = idle_.find(key);
+  while (it != idle_.end() && !it->second.empty()) {
+    std::unique_ptr<NodeConnection> conn = std::move(it->second.back());
     it->second.pop_back();
-    // An idle connection must have nothing to read: data or end-of-stream means the node closed it.
-    char probe;
-    ssize_t n = ::recv(conn->socket().native_handle(), &probe, 1, MSG_PEEK | MSG_DONTWAIT);
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && conn->buffer.size() == 0) return conn;
+    // Unread bytes on an idle connection mean it is out of step with the node. One the node
+    // has closed meanwhile is not looked for here (that costs a system call per request): the
+    // call fails before any answer and the proxy sends it once more on a fresh connection.
+    if (conn->buffer.size() == 0) return conn;
   }
+  return nullptr;
 }
 
 void NodePool::give(std::unique_ptr<NodeConnection> conn) {

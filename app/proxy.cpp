@@ -28,8 +28,19 @@ namespace {
 constexpr auto tuple_awaitable = net::as_tuple(net::use_awaitable);
 constexpr std::size_t kRelayBuffer = NodeConnection::kRelayBufferSize;
 
-// Headers that belong to one connection and are never forwarded.
-bool isHopByHop(std::string_view name) {
+// Headers that belong to one connection and are never forwarded. Known names come classified
+// by the parser, so most fields are settled by their number.
+bool isHopByHop(http::field known, std::string_view name) {
+  switch (known) {
+    case http::field::connection: case http::field::keep_alive: case http::field::proxy_connection:
+    case http::field::proxy_authenticate: case http::field::proxy_authorization: case http::field::te:
+    case http::field::trailer: case http::field::transfer_encoding: case http::field::upgrade:
+      return true;
+    case http::field::unknown:
+      break;
+    default:
+      return false;
+  }
   static constexpr std::array<std::string_view, 9> names{"Connection", "Keep-Alive", "Proxy-Connection",
                                                          "Proxy-Authenticate", "Proxy-Authorization", "Te",
                                                          "Trailer", "Transfer-Encoding", "Upgrade"};
@@ -88,13 +99,14 @@ OutgoingRequest buildRequest(const Context& ctx, const ProxyTarget& target) {
   std::string priorForwardedFor;
   bool teTrailers = false;
   for (const auto& f : req) {
+    const http::field known = f.name();
     std::string_view name = f.name_string();
-    if (beast::iequals(name, "Te") && std::string_view(f.value()).find("trailers") != std::string_view::npos)
+    if (known == http::field::te && std::string_view(f.value()).find("trailers") != std::string_view::npos)
       teTrailers = true;
-    if (isHopByHop(name) || namedIn(tokens, name)) continue;
-    if (beast::iequals(name, "Host") || beast::iequals(name, "Content-Length") || beast::iequals(name, "Expect"))
+    if (isHopByHop(known, name) || (!tokens.empty() && namedIn(tokens, name))) continue;
+    if (known == http::field::host || known == http::field::content_length || known == http::field::expect)
       continue;
-    if (beast::iequals(name, "X-Forwarded-For")) {
+    if (known == http::field::unknown && beast::iequals(name, "X-Forwarded-For")) {
       if (!priorForwardedFor.empty()) priorForwardedFor += ", ";
       priorForwardedFor += f.value();
       continue;
@@ -266,7 +278,9 @@ Handler createProxy(Config config) {
     for (const auto& f : answer) {
       ++headerFields;
       std::string_view name = f.name_string();
-      if (isHopByHop(name) || namedIn(tokens, name) || beast::iequals(name, "Content-Length")) continue;
+      if (isHopByHop(f.name(), name) || (!tokens.empty() && namedIn(tokens, name)) ||
+          f.name() == http::field::content_length)
+        continue;
       ctx.response.header().insert(name, f.value());
     }
     ctx.response.setStatus(static_cast<int>(answer.result_int()));
@@ -295,7 +309,7 @@ Handler createProxy(Config config) {
     std::size_t index = 0;
     for (const auto& f : answer) {
       if (index++ < headerFields) continue;
-      if (!isHopByHop(f.name_string())) trailers.emplace_back(std::string(f.name_string()), std::string(f.value()));
+      if (!isHopByHop(f.name(), f.name_string())) trailers.emplace_back(std::string(f.name_string()), std::string(f.value()));
     }
     co_await ctx.response.finish(trailers);
     if (parser->keep_alive() && !parser->need_eof()) pool.give(std::move(conn));

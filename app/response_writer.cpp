@@ -42,7 +42,7 @@ void ResponseWriter::writeHeader(std::optional<std::uint64_t> contentLength) {
   }
   if (!keepAlive_) fields_.set(http::field::connection, "close");
   else if (version_ < 11) fields_.set(http::field::connection, "keep-alive");
-  if (fields_.find(http::field::date) == fields_.end()) fields_.set(http::field::date, httpDateNow());
+  if (!fields_.find(http::field::date)) fields_.set(http::field::date, httpDateNow());
 
   // Built in one buffer, sized once for the usual head.
   std::string& head = pendingHead_;
@@ -57,9 +57,9 @@ void ResponseWriter::writeHeader(std::optional<std::uint64_t> contentLength) {
   else head += http::obsolete_reason(static_cast<http::status>(status_));
   head += "\r\n";
   for (const auto& f : fields_) {
-    head += f.name_string();
+    head += f.name;
     head += ": ";
-    head += f.value();
+    head += f.value;
     head += "\r\n";
   }
   head += "\r\n";

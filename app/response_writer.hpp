@@ -2,9 +2,7 @@
 // Writes one HTTP answer to the browser: status and headers once, then the body (with a known
 // length, or chunked as it arrives), then the end of the message.
 #include "client_io.hpp"
-#include "pooled_allocator.hpp"
-
-#include <boost/beast/http/fields.hpp>
+#include "response_headers.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -22,7 +20,7 @@ class ResponseWriter {
  public:
   ResponseWriter(ClientIo& io, unsigned httpVersion, bool headRequest, bool keepAlive);
 
-  PooledFields& header() { return fields_; }
+  ResponseHeaders& header() { return fields_; }
   int status() const { return status_; }
   void setStatus(int code);
   void setReason(std::string reason) { reason_ = std::move(reason); }
@@ -54,7 +52,7 @@ class ResponseWriter {
 
  private:
   ClientIo& io_;
-  PooledFields fields_;
+  ResponseHeaders fields_;
   unsigned version_;
   bool head_;
   bool keepAlive_;

@@ -4,32 +4,39 @@ namespace qv {
 
 bool isApiPath(std::string_view path) { return path.size() >= 7 && path.substr(0, 7) == "/qvapi/"; }
 
+namespace {
+
+using Field = ResponseHeaders::Field;
+
+constexpr Field kApiHeaders[] = {
+    {"X-Frame-Options", "DENY"},
+    {"Strict-Transport-Security", "max-age=31536000; includeSubDomains; preload"},
+    {"Referrer-Policy", "strict-origin-when-cross-origin"},
+    {"X-Content-Type-Options", "nosniff"},
+    {"Permissions-Policy", "geolocation=(),microphone=(),camera=(),fullscreen=(self)"},
+    {"Cross-Origin-Resource-Policy", "same-origin"},
+    {"Cross-Origin-Opener-Policy", "same-origin"},
+    {"Cross-Origin-Embedder-Policy", "require-corp"},
+    {"Content-Security-Policy", "default-src 'none'; connect-src 'self';"},
+    {"Cache-Control", "no-store"},
+};
+
+constexpr Field kPageHeaders[] = {
+    kApiHeaders[0], kApiHeaders[1], kApiHeaders[2], kApiHeaders[3],
+    kApiHeaders[4], kApiHeaders[5], kApiHeaders[6], kApiHeaders[7],
+    {"Content-Security-Policy",
+     "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline'; font-src 'self'; "
+     "img-src 'self' data:; connect-src 'self'; object-src 'none'; frame-ancestors 'none'; "
+     "base-uri 'self';"},
+};
+
+}  // namespace
+
 Handler SecurityHeaders() {
   return [](Context& ctx) -> boost::asio::awaitable<void> {
-    auto& h = ctx.response.header();
-    // Nothing has set a header yet on the usual path, so plain inserts replace nothing.
-    const bool empty = h.begin() == h.end();
-    auto put = [&h, empty](std::string_view name, std::string_view value) {
-      if (empty) h.insert(name, value);
-      else h.set(name, value);
-    };
-    put("X-Frame-Options", "DENY");
-    put("Strict-Transport-Security", "max-age=31536000; includeSubDomains; preload");
-    put("Referrer-Policy", "strict-origin-when-cross-origin");
-    put("X-Content-Type-Options", "nosniff");
-    put("Permissions-Policy", "geolocation=(),microphone=(),camera=(),fullscreen=(self)");
-    put("Cross-Origin-Resource-Policy", "same-origin");
-    put("Cross-Origin-Opener-Policy", "same-origin");
-    put("Cross-Origin-Embedder-Policy", "require-corp");
-    if (isApiPath(ctx.target.path)) {
-      put("Content-Security-Policy", "default-src 'none'; connect-src 'self';");
-      put("Cache-Control", "no-store");
-    } else {
-      put("Content-Security-Policy",
-            "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline'; font-src 'self'; "
-            "img-src 'self' data:; connect-src 'self'; object-src 'none'; frame-ancestors 'none'; "
-            "base-uri 'self';");
-    }
+    // Constant tables: set without copying a byte.
+    if (isApiPath(ctx.target.path)) ctx.response.header().setConstant(kApiHeaders);
+    else ctx.response.header().setConstant(kPageHeaders);
     co_await ctx.next();
   };
 }

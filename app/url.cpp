@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -92,6 +94,8 @@ bool isIpAddress(std::string_view text) {
 }
 
 std::string escapeControl(std::string_view text) {
+  auto isControl = [](unsigned char c) { return c < 0x20 || c == 0x7F; };
+  if (std::none_of(text.begin(), text.end(), isControl)) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (unsigned char c : text) {

@@ -53,6 +53,8 @@ TEST(LogLatency, ShortestPlainDecimal) {
   const std::vector<std::pair<long long, std::string>> cases = {
       {1234567, "1.234567"}, {50000, "0.05"}, {12000000, "12"}, {0, "0"},
       {1, "0.000001"},       {123456789012, "123456.789012"},   {100, "0.0001"},
+      {1000001, "1.000001"}, {1010, "0.00101"},                 {10, "0.00001"},
+      {999999999999999, "999999999.999999"},                    {1000000000000000, "1000000000"},
   };
   for (const auto& [ns, expected] : cases) EXPECT_EQ(formatLatency(std::chrono::nanoseconds(ns)), expected) << ns;
 }

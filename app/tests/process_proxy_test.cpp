@@ -165,6 +165,16 @@ TEST_F(Proxy, ReusedNodeConnectionsKeepWorking) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(request(server->port, "GET", "/qvapi/localhost/hello").body, "hello");
 }
 
+TEST_F(Proxy, ACallOnANodeConnectionClosedWhileIdleIsSentAgain) {
+  // One browser connection keeps both calls on one event loop, so the second takes the node
+  // connection that the node closed after the first.
+  std::string answers = rawExchange(server->port,
+                                    "GET /qvapi/localhost/hangup HTTP/1.1\r\nHost: x\r\n\r\n"
+                                    "GET /qvapi/localhost/hello HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+  EXPECT_EQ(linesWith(answers, "HTTP/1.1 200 OK").size(), 2u) << answers;
+  EXPECT_TRUE(answers.ends_with("hello")) << answers;
+}
+
 TEST(ProxyFailures, UnreachableNodeGives502AndAProxyErrorLine) {
   TempDir dir;
   writeFile(dir.file("config.ini"), "use_http_api = 1\n");

@@ -76,6 +76,10 @@ net::awaitable<bool> answer(Stream& s, const http::request<http::string_body>& r
     co_return co_await send(s, response(200, "released"));
   }
   if (path == "/api/hello") co_return co_await send(s, response(200, "hello"));
+  if (path == "/api/hangup") {  // a kept-alive answer, then the node closes the idle connection
+    co_await send(s, response(200, "hangup"));
+    co_return false;
+  }
   if (path == "/api/interim")  // an interim answer before the final one
     co_return co_await send(s, "HTTP/1.1 103 Early Hints\r\nLink: </x>\r\n\r\n" + response(200, "final"));
   if (path.rfind("/api/status/", 0) == 0) {
