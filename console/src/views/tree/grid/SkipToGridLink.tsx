@@ -1,6 +1,6 @@
 // A link that only shows while focused, first in the page's tab order: it skips the navigation
 // and the page header and puts the focus into the grid.
-import Link from '@mui/material/Link';
+import Box from '@mui/material/Box';
 import { useEffect, useState } from 'react';
 import { createPortal } from 'react-dom';
 import { Message } from '../../../core/i18n/Message';
@@ -16,12 +16,13 @@ export function SkipToGridLink({ onSkip }: { onSkip: () => void }) {
   }, []);
   if (!host) return null;
   return createPortal(
-    <Link
-      id="skipToResourceGrid"
+    <Box
       component="button"
+      id="skipToResourceGrid"
       type="button"
       onClick={onSkip}
       sx={{
+        typography: 'body2', color: 'primary.main', textDecoration: 'underline', cursor: 'pointer', border: 0, background: 'none',
         position: 'absolute', width: '1px', height: '1px', margin: '-1px', overflow: 'hidden', clip: 'rect(0 0 0 0)', whiteSpace: 'nowrap',
         '&:focus': {
           clip: 'auto', clipPath: 'none', width: 'auto', height: 'auto', margin: 0, overflow: 'visible', whiteSpace: 'normal',
@@ -31,7 +32,7 @@ export function SkipToGridLink({ onSkip }: { onSkip: () => void }) {
       }}
     >
       <Message id="SkipToResourceGrid" />
-    </Link>,
+    </Box>,
     host,
   );
 }
