@@ -99,6 +99,27 @@ TEST_F(KitApiTest, GenericApplicationCreateTemplate) {
     }
 }
 
+// Template query values arrive decoded once: the query's own delimiters, "%" and "+" sent
+// percent-encoded stay part of the value; a bare "+" is a blank, as in a form-encoded query.
+TEST_F(KitApiTest, EncodedTemplateQueryValuesArriveIntact) {
+    // The extend tag's default is the template tag as the query gave it.
+    const std::string base = "/api/resource-template/gen/app/extend/parameter/tag/default?template_sys=node1&template_tag=";
+    struct Case {
+        std::string value;
+        std::string expected;
+    } cases[] = {
+        {"%2Fopt%2Fmy%20dir%26x%3D1%2Fa%23b", "/opt/my dir&x=1/a#b"},
+        {"100%25%2Ba%2Bb", "100%+a+b"},
+        {"plain+blank", "plain blank"},
+        {"s3cr%26t%3D%23%25%2B%20x", "s3cr&t=#%+ x"},
+    };
+    for (const auto& k : cases) {
+        auto res = call(2, "GET", base + k.value);
+        ASSERT_EQ(res.status, 200) << k.value << ": " << res.body;
+        EXPECT_EQ(body(res)["default"], k.expected) << k.value;
+    }
+}
+
 TEST_F(KitApiTest, GenericApplicationValidation) {
     const std::string path = "/api/resource-template/gen/app/create/parameter/validate-all";
     struct Case {

@@ -19,11 +19,22 @@ export interface SentRequest {
   url: string;
   method: string;
   node: string;
+  /** The path with its query read as a node reads it: every name and value decoded. */
   path: string;
+  /** The path and query as sent on the wire. */
+  sentPath: string;
   authorization?: string;
   timeout?: number;
   body?: unknown;
   contentType?: string;
+}
+
+/** The query of a sent path decoded pair by pair, so routes can name values as typed. */
+function decodedQuery(sentPath: string): string {
+  const at = sentPath.indexOf('?');
+  if (at < 0) return sentPath;
+  const pairs = sentPath.slice(at + 1).split('&').map((pair) => pair.split('=').map(decodeURIComponent).join('='));
+  return `${sentPath.slice(0, at)}?${pairs.join('&')}`;
 }
 
 /** Installs a fake adapter for every client made afterwards; returns the list of sent requests. */
@@ -34,13 +45,14 @@ export function installFakeNodes(route: FakeRoute): { sent: SentRequest[]; resto
     const url = String(config.url);
     const match = /\/qvapi\/([^/]+)\/(.*)$/.exec(url);
     const node = match?.[1] ?? '';
-    const path = `/${match?.[2] ?? ''}`;
+    const sentPath = `/${match?.[2] ?? ''}`;
+    const path = decodedQuery(sentPath);
     const headers = AxiosHeaders.from(config.headers);
     const authorization = headers.get('Authorization') as string | undefined;
     const method = (config.method ?? 'get').toUpperCase();
     const body = typeof config.data === 'string' && config.data ? JSON.parse(config.data) : config.data;
     const contentType = (headers.get('Content-Type') as string | undefined) ?? undefined;
-    sent.push({ url, method, node, path, authorization: authorization ?? undefined, timeout: config.timeout, body, contentType });
+    sent.push({ url, method, node, path, sentPath, authorization: authorization ?? undefined, timeout: config.timeout, body, contentType });
     const answer = route({ node, method, path, body, token: authorization ?? undefined }) ?? { status: 404, statusText: 'Not Found', data: { message: 'no route' } };
     if (answer.after) await answer.after;
     if (answer.fail === 'timeout') {

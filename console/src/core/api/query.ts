@@ -12,17 +12,14 @@ function pairs(query: QueryObject): [string, string][] {
   return result;
 }
 
-/** Each value percent-encoded as a URI component. */
+/**
+ * Pairs joined in the caller's order, one pair per array element, each name and value
+ * percent-encoded as a URI component, so a value holding "&", "#", "%", "+", "=" or a blank (a
+ * password, a path) reaches the node as typed instead of splitting or cutting the query.
+ */
 export function encodedQuery(query: QueryObject): string {
   return pairs(query)
     .map(([key, value]) => `${encodeURIComponent(key)}=${encodeURIComponent(value)}`)
-    .join('&');
-}
-
-/** Pairs joined in the caller's order, one pair per array element, nothing encoded. */
-export function rawQuery(query: QueryObject): string {
-  return pairs(query)
-    .map(([key, value]) => `${key}=${value}`)
     .join('&');
 }
 

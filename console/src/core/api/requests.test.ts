@@ -38,8 +38,8 @@ const calls: Call[] = [
   ['getPropertyChoices', () => api.getPropertyChoices('n', 't', 'prop', { names: ['x', 'y'], type: 'z' }), 'GET',
     '/resource/t/property/prop/choices?names=x&names=y&type=z', undefined, STANDARD],
   ['reorderPriorities', () => api.reorderPriorities('n', 't', { priorities: { a: 1 } }), 'POST', '/resource/t/reorder-priorities', { priorities: { a: 1 } }, LONG],
-  ['getActionParameter', () => api.getActionParameter('n', 't', 'act', 'par', 'choices', { k: 'v w' }), 'GET',
-    '/resource/t/action/act/parameter/par/choices?k=v w', undefined, STANDARD],
+  ['getActionParameter', () => api.getActionParameter('n', 't', 'act', 'par', 'choices', { k: 'v w&x' }), 'GET',
+    '/resource/t/action/act/parameter/par/choices?k=v%20w%26x', undefined, STANDARD],
   ['validateActionParameters', () => api.validateActionParameters('n', 't', 'act', { x: 1 }), 'POST', '/resource/t/action/act/parameter/validate-all', { x: 1 }, LONG],
   ['postResourceOperation restore', () => api.postResourceOperation('n', 'a/b', 'restore'), 'POST', '/resource/a%3Ab/restore', {}, LONG],
   ['postResourceOperation unextend', () => api.postResourceOperation('n', 't', 'unextend', { k: 1 }), 'POST', '/resource/t/unextend', { k: 1 }, LONG],
@@ -56,6 +56,8 @@ const calls: Call[] = [
   ['getResourceHierarchy of a tag', () => api.getResourceHierarchy('n', 'a/b'), 'GET', '/resource-hierarchy?tags=a%2Fb', undefined, STANDARD],
   ['getTemplateChoices', () => api.getTemplateChoices('n', target, 'tag', { server: 's' }), 'GET',
     '/resource-template/gen/app/create/parameter/tag/choices?server=s', undefined, STANDARD],
+  ['getTemplateChoices with a value to encode', () => api.getTemplateChoices('n', target, 'dir', { path: '/a b/c#d', pw: '1+1=2%' }), 'GET',
+    '/resource-template/gen/app/create/parameter/dir/choices?path=%2Fa%20b%2Fc%23d&pw=1%2B1%3D2%25', undefined, STANDARD],
   ['getTemplateDefault', () => api.getTemplateDefault('n', { ...target, mode: 'pre-extend' }, 'tag'), 'GET',
     '/resource-template/gen/app/pre-extend/parameter/tag/default', undefined, STANDARD],
   // An empty query record is not the same as none: the call ends in "?".
@@ -78,7 +80,7 @@ describe('REST functions', () => {
     await call();
     expect(fake.sent).toHaveLength(1);
     const [sent] = fake.sent;
-    expect(`${sent.method} ${sent.path}`).toBe(`${method} ${path}`);
+    expect(`${sent.method} ${sent.sentPath}`).toBe(`${method} ${path}`);
     expect(sent.node).toBe('n');
     expect(sent.body).toEqual(body);
     expect(sent.timeout).toBe(timeout);

@@ -1,7 +1,7 @@
 // Resource calls: properties, hierarchies, kit action parameters and the long streamed operations.
 import { createClient } from './client';
 import { LONG_OPERATION_TIMEOUT } from './limits';
-import { encodeTag, encodedQuery, rawQuery, withQuery, type QueryObject } from './query';
+import { encodeTag, encodedQuery, withQuery, type QueryObject } from './query';
 import { streamedRequest } from './streaming';
 import type { ProgressHandler } from './types';
 
@@ -23,7 +23,7 @@ export async function patchResourceProperty(node: string, tag: string, property:
 
 export async function getPropertyChoices(node: string, tag: string, property: string, query?: QueryObject): Promise<unknown> {
   const path = `/resource/${tag}/property/${property}/choices`;
-  return (await createClient(node).get(withQuery(path, query && rawQuery(query)))).data;
+  return (await createClient(node).get(withQuery(path, query && encodedQuery(query)))).data;
 }
 
 export async function reorderPriorities(node: string, tag: string, body: unknown, onProgress?: ProgressHandler): Promise<string> {
@@ -35,7 +35,7 @@ export async function getActionParameter(
   node: string, tag: string, action: string, parameter: string, selector: string, query?: QueryObject,
 ): Promise<unknown> {
   const path = `/resource/${tag}/action/${action}/parameter/${parameter}/${selector}`;
-  return (await createClient(node).get(withQuery(path, query && rawQuery(query)))).data;
+  return (await createClient(node).get(withQuery(path, query && encodedQuery(query)))).data;
 }
 
 export async function validateActionParameters(node: string, tag: string, action: string, body: unknown): Promise<unknown> {

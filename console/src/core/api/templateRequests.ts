@@ -1,7 +1,7 @@
 // Resource-template parameters of the kit forms: choices, defaults and validation.
 import { createClient } from './client';
 import { TEMPLATE_VALIDATION_TIMEOUT } from './limits';
-import { rawQuery, withQuery, type QueryObject } from './query';
+import { encodedQuery, withQuery, type QueryObject } from './query';
 
 export type TemplateMode = 'create' | 'extend' | 'pre-extend';
 
@@ -17,14 +17,14 @@ const templatePath = ({ application, resourceType, mode }: TemplateTarget) =>
 export async function getTemplateChoices(
   node: string, target: TemplateTarget, parameter: string, query?: QueryObject, signal?: AbortSignal,
 ): Promise<unknown> {
-  const path = withQuery(`${templatePath(target)}/${parameter}/choices`, query && rawQuery(query));
+  const path = withQuery(`${templatePath(target)}/${parameter}/choices`, query && encodedQuery(query));
   return (await createClient(node, { signal }).get(path)).data;
 }
 
 export async function getTemplateDefault(
   node: string, target: TemplateTarget, parameter: string, query?: QueryObject, signal?: AbortSignal,
 ): Promise<unknown> {
-  const path = withQuery(`${templatePath(target)}/${parameter}/default`, query && rawQuery(query));
+  const path = withQuery(`${templatePath(target)}/${parameter}/default`, query && encodedQuery(query));
   return (await createClient(node, { signal }).get(path)).data;
 }
 

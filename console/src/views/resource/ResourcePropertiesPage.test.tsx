@@ -63,7 +63,7 @@ describe('resource properties page', () => {
     const fake = nodes();
     show(`/resource/properties/n1/${encodeURIComponent(NFS)}`);
     await waitFor(() => expect(byId('resourceGeneralCard')).not.toBeNull());
-    expect(fake.sent.map((r) => `${r.node} ${r.path}`)).toEqual(expect.arrayContaining([
+    expect(fake.sent.map((r) => `${r.node} ${r.sentPath}`)).toEqual(expect.arrayContaining([
       'n1 /resource/nfs-%3Aexport%3Ahome?kit_properties=all',
       'n1 /resource-hierarchy?tags=nfs-%2Fexport%2Fhome',
     ]));
