@@ -8,6 +8,7 @@ export const HULFT_SHAPE: KitShape = {
   domId: 'hulft',
   create: {
     heading: 'GenHulft_CreateMessage',
+    optionsHeading: 'GenHulft_CreateOptionMessage',
     confirmHeading: 'GenHulft_CreateConfirmMessage',
     required: [
       { name: 'hulpath', kind: 'text', label: 'GenHulft_hulpath', tip: 'GenHulft_Tips_hulpath', initial: 'template' },

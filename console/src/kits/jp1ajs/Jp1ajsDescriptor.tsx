@@ -17,6 +17,7 @@ export const JP1AJS_SHAPE: KitShape = {
   domId: 'jp1ajs',
   create: {
     heading: 'Jp1ajsCreateRequiredMessage',
+    optionsHeading: 'Jp1ajsOptionsMessage',
     confirmHeading: 'Jp1ajsConfirmMessage',
     required: [COMPONENT, { ...LOGICAL_HOST_LIST, shownWhen: undefined }, BASE_RESOURCE],
     options: [

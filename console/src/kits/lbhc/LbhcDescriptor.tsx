@@ -23,6 +23,7 @@ export const LBHC_SHAPE: KitShape = {
   domId: 'lbhc',
   create: {
     heading: 'CommLbhc_CreateMessage',
+    optionsHeading: 'CommLbhc_OptionsMessage',
     confirmHeading: 'CommLbhc_CreateConfirmMessage',
     required: [PORT],
     optionsBeforeTag: [REPLY],

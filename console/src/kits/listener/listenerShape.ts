@@ -9,6 +9,7 @@ export const LISTENER_SHAPE: KitShape = {
   domId: 'listener',
   create: {
     heading: 'Listener_CreateMessage',
+    optionsHeading: 'Listener_CreateOptionMessage',
     confirmHeading: 'Listener_ConfirmMessage',
     required: [
       { name: 'config_file', kind: 'text', label: 'Listener_config', tip: 'Listener_Tips_config' },

@@ -20,6 +20,7 @@ export const MQ_SHAPE: KitShape = {
   domId: 'mq',
   create: {
     heading: 'MqResourceRequiredMessage',
+    optionsHeading: 'MqResourceOptionMessage',
     confirmHeading: 'MqConfirmMessage',
     required: [
       { name: 'queue_manager', kind: 'list', label: 'MqQueueManager', tip: 'MqTipsQueueManager', choices: 'template', emptyKey: 'MqNoQueueManagerChoices' },

@@ -11,6 +11,7 @@ export const ORACLE_SHAPE: KitShape = {
   domId: 'oracle',
   create: {
     heading: 'Oracle_CreateMessage',
+    optionsHeading: 'Oracle_CreateOptionMessage',
     confirmHeading: 'Oracle_ConfirmMessage',
     required: [
       { name: 'sid', kind: 'list', label: 'Oracle_SID', tip: 'Oracle_Tips_SID', choices: 'template', query: [], emptyKey: 'Oracle_NoSidChoices' },

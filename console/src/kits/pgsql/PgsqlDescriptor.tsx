@@ -18,6 +18,7 @@ export const PGSQL_SHAPE: KitShape = {
   domId: 'pgsql',
   create: {
     heading: 'Pgsql_Required_Message',
+    optionsHeading: 'Pgsql_Options_Message',
     confirmHeading: 'Pgsql_Confirm_Message',
     required: [
       { name: 'exe_dir', kind: 'text', label: 'Pgsql_Exe_Dir', tip: 'Pgsql_Tips_Exe_Dir', initial: 'template', query: [], commits: true },

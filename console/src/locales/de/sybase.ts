@@ -12,7 +12,6 @@ const sybase: Record<string, string> = {
   Sybase_Tips_DbUser: 'Der Datenbankbenutzer, mit dem die Ressource die Instanz überwacht.',
   Sybase_Password: 'Passwort',
   Sybase_Tips_Password: 'Das Passwort des Datenbankbenutzers. Es wird nur an den Server gesendet und nie wieder angezeigt.',
-  Sybase_CreateOptionMessage: 'Geben Sie die Einstellungen der SAP-ASE-Datenbankressource ein.',
   Sybase_Tips_ResourceTag: 'Der Name der SAP-ASE-Datenbankressource im Cluster.',
   Sybase_BackupServer: 'Backup-Server',
   Sybase_Tips_BackupServer: 'Der Backup-Server, den die Ressource mit der Instanz startet und stoppt, oder keiner.',
@@ -40,7 +39,6 @@ const sybase: Record<string, string> = {
   Sybase_OutOfServiceWarning: 'Datenbankbenutzer, Passwort und Backup-Server können nur bearbeitet werden, während die Ressource auf diesem Server in Betrieb ist.',
   Sybase_UserNameEditInfo: 'Datenbankbenutzer und Passwort werden beim Speichern an der Instanz geprüft.',
   Sybase_EditPasswordInfo: 'Lassen Sie das Passwort leer, um das bisherige zu behalten.',
-  Sybase_ValuesChanged: 'Geänderte Werte',
 };
 
 export default sybase;

@@ -12,7 +12,6 @@ const sybase: Record<string, string> = {
   Sybase_Tips_DbUser: 'The database user with which the resource watches the instance.',
   Sybase_Password: 'Password',
   Sybase_Tips_Password: 'The password of the database user. It is sent to the server only and never shown again.',
-  Sybase_CreateOptionMessage: 'Enter the settings of the SAP ASE database resource.',
   Sybase_Tips_ResourceTag: 'The name of the SAP ASE database resource in the cluster.',
   Sybase_BackupServer: 'Backup Server',
   Sybase_Tips_BackupServer: 'The backup server that the resource starts and stops with the instance, or none.',
@@ -40,7 +39,6 @@ const sybase: Record<string, string> = {
   Sybase_OutOfServiceWarning: 'The database user, password and backup server can be edited only while the resource is in service on this server.',
   Sybase_UserNameEditInfo: 'The database user and password are checked against the instance when they are saved.',
   Sybase_EditPasswordInfo: 'Leave the password empty to keep the current one.',
-  Sybase_ValuesChanged: 'Changed values',
 };
 
 export default sybase;

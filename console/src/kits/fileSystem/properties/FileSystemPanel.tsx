@@ -89,7 +89,9 @@ export function FileSystemPanel({ kitProperties }: { kitProperties: Props; tag: 
     return intl.formatMessage({ id: 'FS_SizeValue' }, { size: readable, bytes: intl.formatNumber(count) });
   };
   const sizeRows = (['size', 'used', 'free'] as const).filter((k) => text(p[`${k}_readable`]) !== '');
-  const capital = { size: 'Size', used: 'Used', free: 'Free' } as const;
+  const keys = {
+    size: ['FS_Size', 'FS_SizeInfo'], used: ['FS_Used', 'FS_UsedInfo'], free: ['FS_Free', 'FS_FreeInfo'],
+  } as const;
   return (
     <Box id="fsStatusPanel">
       <Typography variant="h6" sx={{ mb: 1 }}><Message id="FS_Status" /></Typography>
@@ -100,7 +102,7 @@ export function FileSystemPanel({ kitProperties }: { kitProperties: Props; tag: 
           <Row name="type" label="FS_Type" tip="FS_TypeInfo">{text(p.type)}</Row>
           <Row name="mount_options" label="FS_MountOptions" tip="FS_MountOptionsInfo">{text(p.mount_options)}</Row>
           {sizeRows.map((k) => (
-            <Row key={k} name={k} label={`FS_${capital[k]}`} tip={`FS_${capital[k]}Info`}>
+            <Row key={k} name={k} label={keys[k][0]} tip={keys[k][1]}>
               {sized(text(p[`${k}_readable`]), p[`${k}_bytes`])}
             </Row>
           ))}
