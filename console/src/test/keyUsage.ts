@@ -62,6 +62,21 @@ function pieceOf(node: ts.Expression): Piece {
   return null;
 }
 
+// Attributes and members that hold element ids, never message keys (but the id of <Message> is its key).
+const ID_NAMES = new Set(['id', 'elementId', 'key', 'htmlFor', 'labelId', 'domId', 'aria-labelledby', 'aria-describedby', 'aria-controls']);
+
+/** The expression names an element: the value of an id attribute or member. */
+function isElementId(node: ts.Node): boolean {
+  const holder = ts.isJsxExpression(node.parent) ? node.parent.parent : node.parent;
+  if (ts.isJsxAttribute(holder)) {
+    const element = holder.parent.parent;
+    const isMessage = (ts.isJsxOpeningElement(element) || ts.isJsxSelfClosingElement(element)) && element.tagName.getText() === 'Message';
+    return ID_NAMES.has(holder.name.getText()) && !(isMessage && holder.name.getText() === 'id');
+  }
+  if (ts.isPropertyAssignment(holder)) return ID_NAMES.has(holder.name.getText());
+  return false;
+}
+
 const isPlus = (node: ts.Node): node is ts.BinaryExpression => ts.isBinaryExpression(node) && node.operatorToken.kind === ts.SyntaxKind.PlusToken;
 
 /** The operands of a chain of "+", left to right. */
@@ -85,7 +100,7 @@ export function keyUsage(root: string): KeyUsage {
     const visit = (node: ts.Node): void => {
       if (isText(node)) usage.literals.add(node.text);
       else if (ts.isPropertyAccessExpression(node)) usage.literals.add(node.name.text); // catalog.documentUrl
-      else if (ts.isTemplateExpression(node)) {
+      else if (ts.isTemplateExpression(node) && !isElementId(node)) {
         add([node.head.text, ...node.templateSpans.flatMap((span) => [pieceOf(span.expression), span.literal.text])], node);
       } else if (isPlus(node) && !isPlus(node.parent)) {
         const pieces = operands(node).map(pieceOf);

@@ -10,6 +10,7 @@ export const APACHE_SHAPE: KitShape = {
   domId: 'apache',
   create: {
     heading: 'ApacheResourceRequiredMessage',
+    optionsHeading: 'ApacheResourceOptionMessage',
     confirmHeading: 'ApacheResourceConfirmMessage',
     required: [
       { name: 'httpd_path', kind: 'text', label: 'ApacheHttpdPath', tip: 'ApacheTipsHttpdPath', initial: 'template', rule: pathRule },

@@ -11,6 +11,7 @@ export const DB2_SHAPE: KitShape = {
   domId: 'db2',
   create: {
     heading: 'Db2_CreateMessage',
+    optionsHeading: 'Db2_CreateOptionMessage',
     confirmHeading: 'Db2_ConfirmMessage',
     required: [
       { name: 'instance', kind: 'list', label: 'Db2_Instance', tip: 'Db2_Tips_Instance', choices: 'template', emptyKey: 'Db2_No_Instance_Choices' },

@@ -39,7 +39,7 @@ export const LBHC_SHAPE: KitShape = {
       { label: 'CommLbhc_ReplyMessage', tip: 'CommLbhc_ReplyMessageInfo', value: ({ properties }) => <ReplyMessage properties={properties} /> },
     ],
   },
-  edit: { fields: [PORT, REPLY] },
+  edit: { heading: 'CommLbhc_EnterProperties', fields: [PORT, REPLY] },
 };
 
 export class LbhcDescriptor extends ShapeKitDescriptor {

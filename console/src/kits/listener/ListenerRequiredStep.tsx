@@ -77,7 +77,7 @@ function CommittedPath({ id, value, suggestions, disabled, onCommit }: {
         value={committed.value}
         disabled={disabled}
         error={broken !== undefined}
-        helperText={broken ? msg(broken.id) : suggestions && suggestions.length === 0 ? msg('Listener_NoListenerChoice') : undefined}
+        helperText={broken ? msg(broken.id) : suggestions && suggestions.length === 0 ? msg('NoChoicesError') : undefined}
         onChange={committed.onChange}
         onBlur={committed.onBlur}
         onKeyDown={committed.onKeyDown}
@@ -146,7 +146,7 @@ export function ListenerRequiredStep() {
       </FieldRow>
       <FieldRow labelKey="Listener_listeners" tipKey="Listener_Tips_listeners" id="listener_listener">
         <ShapeInput
-          field={{ name: 'listener', kind: 'multi', label: 'Listener_listeners', emptyKey: 'Listener_NoListenerChoice' }}
+          field={{ name: 'listener', kind: 'multi', label: 'Listener_listeners', emptyKey: 'NoChoicesError' }}
           id="listener_listener"
           value={listeners}
           choices={choices.listener}

@@ -9,6 +9,7 @@ export const MYSQL_SHAPE: KitShape = {
   domId: 'mysql',
   create: {
     heading: 'MYSQL_CreateMessage',
+    optionsHeading: 'MYSQL_CreateOptionMessage',
     confirmHeading: 'MYSQL_ConfirmMessage',
     required: [
       { name: 'cnf_dir', kind: 'text', label: 'MYSQL_MyCnfLocation', tip: 'MYSQL_Tips_MyCnfLocation', initial: 'template', commits: true },

@@ -8,6 +8,7 @@ export const NFS_SHAPE: KitShape = {
   domId: 'nfs',
   create: {
     heading: 'GenNfs_CreateMessage',
+    optionsHeading: 'GenNfs_CreateOptionMessage',
     confirmHeading: 'GenNfs_CreateConfirmMessage',
     required: [
       { name: 'export_point', kind: 'list', label: 'GenNfs_ExportPoint', tip: 'GenNfs_Tips_ExportPoint', choices: 'template', query: [],

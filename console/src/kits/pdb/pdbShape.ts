@@ -9,6 +9,7 @@ export const PDB_SHAPE: KitShape = {
   domId: 'pdb',
   create: {
     heading: 'Pdb_CreateMessage',
+    optionsHeading: 'Pdb_CreateOptionMessage',
     confirmHeading: 'Pdb_ConfirmMessage',
     required: [
       { name: 'sid', kind: 'list', label: 'Pdb_SID', tip: 'Pdb_Tips_SID', choices: 'template', query: [], emptyKey: 'Pdb_NoSidChoices' },

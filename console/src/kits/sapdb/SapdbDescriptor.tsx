@@ -12,6 +12,7 @@ export const SAPDB_SHAPE: KitShape = {
   domId: 'sapdb',
   create: {
     heading: 'SapdbRequiredMessage',
+    optionsHeading: 'SapdbOptionMessage',
     confirmHeading: 'SapdbConfirmMessage',
     required: [
       { ...programDir, commits: true, rule: (value) => programDirError(value) },

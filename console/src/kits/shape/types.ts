@@ -142,6 +142,8 @@ export interface ShapeEditField extends ShapeField {
 
 export interface ShapeEdit {
   fields: ShapeEditField[];
+  /** The kit's own heading of the edit form, instead of "EnterProperties". */
+  heading?: string;
   /** Show the switchback row (on every edition but the single-server one). Default true. */
   switchback?: boolean;
 }

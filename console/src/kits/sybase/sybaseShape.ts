@@ -15,6 +15,7 @@ export const SYBASE_SHAPE: KitShape = {
   domId: 'sybase',
   create: {
     heading: 'Sybase_CreateMessage',
+    optionsHeading: 'Sybase_CreateOptionMessage',
     confirmHeading: 'Sybase_ConfirmMessage',
     required: [
       {

@@ -1,6 +1,7 @@
 // Deutsche Texte des IBM-Db2-Kits.
 const db2: Record<string, string> = {
   Db2_CreateMessage: 'Wählen Sie die zu schützende IBM-Db2-Instanz.',
+  Db2_CreateOptionMessage: 'Prüfen Sie Ressourcen-Tag und Switchback-Typ.',
   Db2_ConfirmMessage: 'Die IBM-Db2-Ressource mit diesen Einstellungen erstellen?',
   Db2_Instance: 'Instanz',
   Db2_No_Instance_Choices: 'Auf diesem Server wurde keine IBM-Db2-Instanz gefunden.',

@@ -31,8 +31,6 @@ const extend: Record<string, string> = {
   MultipleRootsMessage: 'Sie werden alle gemeinsam erweitert.',
   ExtendAdvancedInfo: 'Prüfen Sie die Einstellungen, die jede Ressource auf dem Zielserver erhält.',
   DependentResourceList: 'Zu erweiternde Ressourcen',
-  ExpandAll: 'Alle aufklappen',
-  CollapseAll: 'Alle zuklappen',
   UnderValidation: 'Wird geprüft...',
   ExtendConfirmInfo: 'Die Hierarchie mit diesen Einstellungen erweitern?',
   ExtendInProgressInfo: 'Die Hierarchie wird erweitert...',

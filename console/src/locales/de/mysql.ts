@@ -1,6 +1,7 @@
 // Deutsche Texte des MySQL-Kits.
 const mysql: Record<string, string> = {
   MYSQL_CreateMessage: 'Geben Sie das Verzeichnis der Datei my.cnf der zu schützenden MySQL-Instanz und das Verzeichnis der MySQL-Programme ein.',
+  MYSQL_CreateOptionMessage: 'Prüfen Sie Ressourcen-Tag und Switchback-Typ.',
   MYSQL_ConfirmMessage: 'Die MySQL-Ressource mit diesen Einstellungen erstellen?',
   MYSQL_MyCnfLocation: 'Speicherort von my.cnf',
   MYSQL_MyCnfLocationExtend: 'Speicherort von my.cnf',

@@ -52,6 +52,8 @@ const operations: Record<string, string> = {
   Intelligent: 'Intelligent',
   Automatic: 'Automatisch',
   NotEntered: 'Nicht eingegeben.',
+  NoChoicesError: 'Es gibt keine Auswahlmöglichkeiten.',
+  Important: 'Wichtig',
 };
 
 export default operations;

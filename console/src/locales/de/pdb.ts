@@ -7,6 +7,7 @@ const pdb: Record<string, string> = {
   Pdb_PDB: 'Pluggable Databases',
   Pdb_Tips_PDB: 'Die Pluggable Databases, die die Ressource öffnet, schließt und überwacht.',
   Pdb_NoPdbChoices: 'Die Container-Datenbank enthält keine Pluggable Database.',
+  Pdb_CreateOptionMessage: 'Geben Sie die Einstellungen der Ressource für die Oracle Pluggable Database ein.',
   Pdb_Tips_ResourceTag: 'Der Name der Ressource für die Oracle Pluggable Database im Cluster.',
   Pdb_ConfirmMessage: 'Die Ressource für die Oracle Pluggable Database mit diesen Einstellungen erstellen?',
   Pdb_Tips_PdbResourceTagExtend: 'Die Kennung der Pluggable-Database-Ressource auf dem Zielserver: dieselbe wie auf dem Vorlagenserver.',

@@ -1,6 +1,7 @@
 // Deutsche Texte des SAP-MaxDB-Kits.
 const sapdb: Record<string, string> = {
   SapdbRequiredMessage: 'Geben Sie Programmverzeichnis, Instanz, Datenbankbenutzer und XUSER-Schlüssel der zu schützenden SAP-MaxDB-Datenbank ein.',
+  SapdbOptionMessage: 'Prüfen Sie Ressourcen-Tag und Switchback-Typ.',
   SapdbConfirmMessage: 'Die SAP-MaxDB-Ressource mit diesen Einstellungen erstellen?',
   SapdbProgramDir: 'Programmverzeichnis',
   SapdbInstance: 'Instanz',

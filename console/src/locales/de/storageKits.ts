@@ -1,7 +1,6 @@
 // German texts of the file system, NFS export, quick service protection, HULFT, Apache and LVM
 // volume group kits, and two general words their forms introduced.
 const storageKits: Record<string, string> = {
-  Important: 'Wichtig',
 
   FS_CreateMessage: 'Wählen Sie den Einhängepunkt des zu schützenden Dateisystems.',
   FS_MountPoint: 'Einhängepunkt',
@@ -39,6 +38,7 @@ const storageKits: Record<string, string> = {
   GenNfs_NoIPResourceFound: 'Für diesen Exportpunkt wurde keine IP-Ressource gefunden.',
   GenNfs_Tips_ExportPoint: 'Ein Ordner, den dieser Server über NFS exportiert und der auf einem geschützten Dateisystem liegt.',
   GenNfs_Tips_IPResource: 'Die IP-Adressressource, über die die Clients den Export erreichen.',
+  GenNfs_CreateOptionMessage: 'Geben Sie das Ressourcen-Tag und den Switchback-Typ der NFS-Ressource ein.',
   GenNfs_Tips_ResourceTag: 'Der Name der NFS-Ressource im Cluster.',
   GenNfs_CreateConfirmMessage: 'Die NFS-Ressource mit diesen Einstellungen erstellen?',
   GenNfs_Tips_ExtendTag: 'Der Name der NFS-Ressource auf dem Zielserver.',
@@ -88,6 +88,7 @@ const storageKits: Record<string, string> = {
   ApacheHttpRoot: 'Serverstammverzeichnis',
   ApacheTipsHttpdPath: 'Der vollständige Pfad des httpd-Programms, zum Beispiel /usr/sbin/httpd.',
   ApacheTipsHttpRoot: 'Der Ordner, der conf/httpd.conf enthält, zum Beispiel /etc/httpd.',
+  ApacheResourceOptionMessage: 'Geben Sie das Ressourcen-Tag und den Switchback-Typ der Apache-Ressource ein.',
   ApacheTipsResourceTag: 'Der Name der Apache-Webserver-Ressource im Cluster.',
   ApacheResourceConfirmMessage: 'Die Apache-Webserver-Ressource mit diesen Einstellungen erstellen?',
   ApacheTipsExtendTag: 'Der Name der Apache-Webserver-Ressource auf dem Zielserver.',

@@ -12,6 +12,7 @@ const sybase: Record<string, string> = {
   Sybase_Tips_DbUser: 'Der Datenbankbenutzer, mit dem die Ressource die Instanz überwacht.',
   Sybase_Password: 'Passwort',
   Sybase_Tips_Password: 'Das Passwort des Datenbankbenutzers. Es wird nur an den Server gesendet und nie wieder angezeigt.',
+  Sybase_CreateOptionMessage: 'Geben Sie die Einstellungen der SAP-ASE-Datenbankressource ein.',
   Sybase_Tips_ResourceTag: 'Der Name der SAP-ASE-Datenbankressource im Cluster.',
   Sybase_BackupServer: 'Backup-Server',
   Sybase_Tips_BackupServer: 'Der Backup-Server, den die Ressource mit der Instanz startet und stoppt, oder keiner.',

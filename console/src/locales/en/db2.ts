@@ -1,6 +1,7 @@
 // English texts of the IBM Db2 kit.
 const db2: Record<string, string> = {
   Db2_CreateMessage: 'Choose the IBM Db2 instance to protect.',
+  Db2_CreateOptionMessage: 'Check the resource tag and the switchback type.',
   Db2_ConfirmMessage: 'Create the IBM Db2 resource with these settings?',
   Db2_Instance: 'Instance',
   Db2_No_Instance_Choices: 'No IBM Db2 instance was found on this server.',

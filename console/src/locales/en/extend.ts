@@ -31,8 +31,6 @@ const extend: Record<string, string> = {
   MultipleRootsMessage: 'They are all extended together.',
   ExtendAdvancedInfo: 'Check the settings each resource gets on the target server.',
   DependentResourceList: 'Resources to extend',
-  ExpandAll: 'Expand all',
-  CollapseAll: 'Collapse all',
   UnderValidation: 'Validating...',
   ExtendConfirmInfo: 'Extend the hierarchy with these settings?',
   ExtendInProgressInfo: 'Extending the hierarchy...',

@@ -1,6 +1,7 @@
 // English texts of the MySQL kit.
 const mysql: Record<string, string> = {
   MYSQL_CreateMessage: 'Enter the directory of the my.cnf file of the MySQL instance to protect and the directory of the MySQL programs.',
+  MYSQL_CreateOptionMessage: 'Check the resource tag and the switchback type.',
   MYSQL_ConfirmMessage: 'Create the MySQL resource with these settings?',
   MYSQL_MyCnfLocation: 'Location of my.cnf',
   MYSQL_MyCnfLocationExtend: 'Location of my.cnf',

@@ -56,6 +56,8 @@ const operations: Record<string, string> = {
   Intelligent: 'Intelligent',
   Automatic: 'Automatic',
   NotEntered: 'Not entered.',
+  NoChoicesError: 'No choices are available.',
+  Important: 'Important',
 };
 
 export default operations;

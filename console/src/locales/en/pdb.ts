@@ -7,6 +7,7 @@ const pdb: Record<string, string> = {
   Pdb_PDB: 'Pluggable Databases',
   Pdb_Tips_PDB: 'The pluggable databases that the resource opens, closes and watches.',
   Pdb_NoPdbChoices: 'The container database holds no pluggable database.',
+  Pdb_CreateOptionMessage: 'Enter the settings of the Oracle pluggable database resource.',
   Pdb_Tips_ResourceTag: 'The name of the Oracle pluggable database resource in the cluster.',
   Pdb_ConfirmMessage: 'Create the Oracle pluggable database resource with these settings?',
   Pdb_Tips_PdbResourceTagExtend: 'The tag of the pluggable database resource on the target server: the same as on the template server.',

@@ -1,6 +1,7 @@
 // English texts of the SAP MaxDB kit.
 const sapdb: Record<string, string> = {
   SapdbRequiredMessage: 'Enter the program directory, the instance, the database user and the XUSER key of the SAP MaxDB database to protect.',
+  SapdbOptionMessage: 'Check the resource tag and the switchback type.',
   SapdbConfirmMessage: 'Create the SAP MaxDB resource with these settings?',
   SapdbProgramDir: 'Program Directory',
   SapdbInstance: 'Instance',

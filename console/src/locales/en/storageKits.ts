@@ -1,7 +1,6 @@
 // English texts of the file system, NFS export, quick service protection, HULFT, Apache and LVM
 // volume group kits, and two general words their forms introduced.
 const storageKits: Record<string, string> = {
-  Important: 'Important',
 
   FS_CreateMessage: 'Select the mount point of the file system to protect.',
   FS_MountPoint: 'Mount Point',
@@ -39,6 +38,7 @@ const storageKits: Record<string, string> = {
   GenNfs_NoIPResourceFound: 'No IP resource was found for this export point.',
   GenNfs_Tips_ExportPoint: 'A folder that this server exports over NFS and that lies on a protected file system.',
   GenNfs_Tips_IPResource: 'The IP address resource through which the clients reach the export.',
+  GenNfs_CreateOptionMessage: 'Enter the resource tag and the switchback type of the NFS resource.',
   GenNfs_Tips_ResourceTag: 'The name of the NFS resource in the cluster.',
   GenNfs_CreateConfirmMessage: 'Create the NFS resource with these settings?',
   GenNfs_Tips_ExtendTag: 'The name of the NFS resource on the target server.',
@@ -88,6 +88,7 @@ const storageKits: Record<string, string> = {
   ApacheHttpRoot: 'Server Root',
   ApacheTipsHttpdPath: 'The full path of the httpd program, for example /usr/sbin/httpd.',
   ApacheTipsHttpRoot: 'The folder that holds conf/httpd.conf, for example /etc/httpd.',
+  ApacheResourceOptionMessage: 'Enter the resource tag and the switchback type of the Apache resource.',
   ApacheTipsResourceTag: 'The name of the Apache web server resource in the cluster.',
   ApacheResourceConfirmMessage: 'Create the Apache web server resource with these settings?',
   ApacheTipsExtendTag: 'The name of the Apache web server resource on the target server.',

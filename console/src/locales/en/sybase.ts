@@ -12,6 +12,7 @@ const sybase: Record<string, string> = {
   Sybase_Tips_DbUser: 'The database user with which the resource watches the instance.',
   Sybase_Password: 'Password',
   Sybase_Tips_Password: 'The password of the database user. It is sent to the server only and never shown again.',
+  Sybase_CreateOptionMessage: 'Enter the settings of the SAP ASE database resource.',
   Sybase_Tips_ResourceTag: 'The name of the SAP ASE database resource in the cluster.',
   Sybase_BackupServer: 'Backup Server',
   Sybase_Tips_BackupServer: 'The backup server that the resource starts and stops with the instance, or none.',

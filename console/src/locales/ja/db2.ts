@@ -1,6 +1,7 @@
 // IBM Db2 キットの日本語テキスト。
 const db2: Record<string, string> = {
   Db2_CreateMessage: '保護する IBM Db2 インスタンスを選択してください。',
+  Db2_CreateOptionMessage: 'リソースタグとスイッチバックタイプを確認してください。',
   Db2_ConfirmMessage: 'この設定で IBM Db2 リソースを作成しますか？',
   Db2_Instance: 'インスタンス',
   Db2_No_Instance_Choices: 'このサーバーに IBM Db2 インスタンスが見つかりません。',

@@ -31,8 +31,6 @@ const extend: Record<string, string> = {
   MultipleRootsMessage: 'これらはすべて一緒に拡張されます。',
   ExtendAdvancedInfo: '各リソースがターゲットサーバーで受け取る設定を確認してください。',
   DependentResourceList: '拡張するリソース',
-  ExpandAll: 'すべて展開',
-  CollapseAll: 'すべて折りたたむ',
   UnderValidation: '検証しています...',
   ExtendConfirmInfo: 'この設定で階層を拡張しますか?',
   ExtendInProgressInfo: '階層を拡張しています...',

@@ -1,6 +1,7 @@
 // MySQL キットの日本語テキスト。
 const mysql: Record<string, string> = {
   MYSQL_CreateMessage: '保護する MySQL インスタンスの my.cnf ファイルがあるディレクトリと、MySQL プログラムのディレクトリを入力してください。',
+  MYSQL_CreateOptionMessage: 'リソースタグとスイッチバックタイプを確認してください。',
   MYSQL_ConfirmMessage: 'この設定で MySQL リソースを作成しますか？',
   MYSQL_MyCnfLocation: 'my.cnf の場所',
   MYSQL_MyCnfLocationExtend: 'my.cnf の場所',

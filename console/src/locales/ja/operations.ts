@@ -52,6 +52,8 @@ const operations: Record<string, string> = {
   Intelligent: 'インテリジェント',
   Automatic: '自動',
   NotEntered: '未入力です。',
+  NoChoicesError: '選択できる項目がありません。',
+  Important: '重要',
 };
 
 export default operations;

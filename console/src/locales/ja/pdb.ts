@@ -7,6 +7,7 @@ const pdb: Record<string, string> = {
   Pdb_PDB: 'プラガブルデータベース',
   Pdb_Tips_PDB: 'リソースがオープン、クローズ、監視するプラガブルデータベースです。',
   Pdb_NoPdbChoices: 'コンテナーデータベースにプラガブルデータベースがありません。',
+  Pdb_CreateOptionMessage: 'Oracle プラガブルデータベースリソースの設定を入力してください。',
   Pdb_Tips_ResourceTag: 'クラスター内での Oracle プラガブルデータベースリソースの名前です。',
   Pdb_ConfirmMessage: 'この設定で Oracle プラガブルデータベースリソースを作成しますか?',
   Pdb_Tips_PdbResourceTagExtend: 'ターゲットサーバー上のプラガブルデータベースリソースのタグです。テンプレートサーバーと同じです。',

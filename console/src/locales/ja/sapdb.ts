@@ -1,6 +1,7 @@
 // SAP MaxDB キットの日本語テキスト。
 const sapdb: Record<string, string> = {
   SapdbRequiredMessage: '保護する SAP MaxDB データベースのプログラムディレクトリ、インスタンス、データベースユーザー、XUSER キーを入力してください。',
+  SapdbOptionMessage: 'リソースタグとスイッチバックタイプを確認してください。',
   SapdbConfirmMessage: 'この設定で SAP MaxDB リソースを作成しますか？',
   SapdbProgramDir: 'プログラムディレクトリ',
   SapdbInstance: 'インスタンス',

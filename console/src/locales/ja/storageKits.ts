@@ -1,7 +1,6 @@
 // Japanese texts of the file system, NFS export, quick service protection, HULFT, Apache and LVM
 // volume group kits, and two general words their forms introduced.
 const storageKits: Record<string, string> = {
-  Important: '重要',
 
   FS_CreateMessage: '保護するファイルシステムのマウントポイントを選択してください。',
   FS_MountPoint: 'マウントポイント',
@@ -39,6 +38,7 @@ const storageKits: Record<string, string> = {
   GenNfs_NoIPResourceFound: 'このエクスポートポイントに使える IP リソースが見つかりません。',
   GenNfs_Tips_ExportPoint: 'このサーバーが NFS でエクスポートしており、保護されたファイルシステム上にあるフォルダーです。',
   GenNfs_Tips_IPResource: 'クライアントがエクスポートにアクセスするための IP アドレスリソースです。',
+  GenNfs_CreateOptionMessage: 'NFS リソースのリソースタグとスイッチバックタイプを入力してください。',
   GenNfs_Tips_ResourceTag: 'クラスター内での NFS リソースの名前です。',
   GenNfs_CreateConfirmMessage: 'この設定で NFS リソースを作成しますか?',
   GenNfs_Tips_ExtendTag: 'ターゲットサーバーでの NFS リソースの名前です。',
@@ -88,6 +88,7 @@ const storageKits: Record<string, string> = {
   ApacheHttpRoot: 'サーバールート',
   ApacheTipsHttpdPath: 'httpd プログラムのフルパスです (例: /usr/sbin/httpd)。',
   ApacheTipsHttpRoot: 'conf/httpd.conf を含むフォルダーです (例: /etc/httpd)。',
+  ApacheResourceOptionMessage: 'Apache リソースのリソースタグとスイッチバックタイプを入力してください。',
   ApacheTipsResourceTag: 'クラスター内での Apache Web サーバーリソースの名前です。',
   ApacheResourceConfirmMessage: 'この設定で Apache Web サーバーリソースを作成しますか?',
   ApacheTipsExtendTag: 'ターゲットサーバーでの Apache Web サーバーリソースの名前です。',

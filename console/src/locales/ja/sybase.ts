@@ -12,6 +12,7 @@ const sybase: Record<string, string> = {
   Sybase_Tips_DbUser: 'リソースがインスタンスを監視するときに使うデータベースユーザーです。',
   Sybase_Password: 'パスワード',
   Sybase_Tips_Password: 'データベースユーザーのパスワードです。サーバーへ送信されるだけで、再び表示されることはありません。',
+  Sybase_CreateOptionMessage: 'SAP ASE データベースリソースの設定を入力してください。',
   Sybase_Tips_ResourceTag: 'クラスター内での SAP ASE データベースリソースの名前です。',
   Sybase_BackupServer: 'バックアップサーバー',
   Sybase_Tips_BackupServer: 'リソースがインスタンスとともに起動、停止するバックアップサーバーです。なしも選べます。',

@@ -1,6 +1,7 @@
 // IBM Db2 키트의 한국어 텍스트.
 const db2: Record<string, string> = {
   Db2_CreateMessage: '보호할 IBM Db2 인스턴스를 선택하십시오.',
+  Db2_CreateOptionMessage: '리소스 태그와 스위치백 유형을 확인하십시오.',
   Db2_ConfirmMessage: '이 설정으로 IBM Db2 리소스를 생성하시겠습니까?',
   Db2_Instance: '인스턴스',
   Db2_No_Instance_Choices: '이 서버에서 IBM Db2 인스턴스를 찾을 수 없습니다.',

@@ -31,8 +31,6 @@ const extend: Record<string, string> = {
   MultipleRootsMessage: '이 리소스들은 모두 함께 확장됩니다.',
   ExtendAdvancedInfo: '각 리소스가 대상 서버에서 받을 설정을 확인하십시오.',
   DependentResourceList: '확장할 리소스',
-  ExpandAll: '모두 펼치기',
-  CollapseAll: '모두 접기',
   UnderValidation: '검증하는 중...',
   ExtendConfirmInfo: '이 설정으로 계층을 확장하시겠습니까?',
   ExtendInProgressInfo: '계층을 확장하는 중...',

@@ -1,6 +1,7 @@
 // MySQL 키트의 한국어 텍스트.
 const mysql: Record<string, string> = {
   MYSQL_CreateMessage: '보호할 MySQL 인스턴스의 my.cnf 파일이 있는 디렉터리와 MySQL 프로그램 디렉터리를 입력하십시오.',
+  MYSQL_CreateOptionMessage: '리소스 태그와 스위치백 유형을 확인하십시오.',
   MYSQL_ConfirmMessage: '이 설정으로 MySQL 리소스를 생성하시겠습니까?',
   MYSQL_MyCnfLocation: 'my.cnf 위치',
   MYSQL_MyCnfLocationExtend: 'my.cnf 위치',

@@ -52,6 +52,8 @@ const operations: Record<string, string> = {
   Intelligent: '지능형',
   Automatic: '자동',
   NotEntered: '입력되지 않았습니다.',
+  NoChoicesError: '선택할 수 있는 항목이 없습니다.',
+  Important: '중요',
 };
 
 export default operations;

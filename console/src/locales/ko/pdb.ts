@@ -7,6 +7,7 @@ const pdb: Record<string, string> = {
   Pdb_PDB: '플러그인 데이터베이스',
   Pdb_Tips_PDB: '리소스가 열고, 닫고, 감시하는 플러그인 데이터베이스입니다.',
   Pdb_NoPdbChoices: '컨테이너 데이터베이스에 플러그인 데이터베이스가 없습니다.',
+  Pdb_CreateOptionMessage: 'Oracle 플러그인 데이터베이스 리소스의 설정을 입력하십시오.',
   Pdb_Tips_ResourceTag: '클러스터에서 Oracle 플러그인 데이터베이스 리소스의 이름입니다.',
   Pdb_ConfirmMessage: '이 설정으로 Oracle 플러그인 데이터베이스 리소스를 만드시겠습니까?',
   Pdb_Tips_PdbResourceTagExtend: '대상 서버에 있는 플러그인 데이터베이스 리소스의 태그입니다. 템플릿 서버와 같습니다.',

@@ -1,6 +1,7 @@
 // SAP MaxDB 키트의 한국어 텍스트.
 const sapdb: Record<string, string> = {
   SapdbRequiredMessage: '보호할 SAP MaxDB 데이터베이스의 프로그램 디렉터리, 인스턴스, 데이터베이스 사용자, XUSER 키를 입력하십시오.',
+  SapdbOptionMessage: '리소스 태그와 스위치백 유형을 확인하십시오.',
   SapdbConfirmMessage: '이 설정으로 SAP MaxDB 리소스를 생성하시겠습니까?',
   SapdbProgramDir: '프로그램 디렉터리',
   SapdbInstance: '인스턴스',

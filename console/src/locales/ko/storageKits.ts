@@ -1,7 +1,6 @@
 // Korean texts of the file system, NFS export, quick service protection, HULFT, Apache and LVM
 // volume group kits, and two general words their forms introduced.
 const storageKits: Record<string, string> = {
-  Important: '중요',
 
   FS_CreateMessage: '보호할 파일 시스템의 마운트 지점을 선택하십시오.',
   FS_MountPoint: '마운트 지점',
@@ -39,6 +38,7 @@ const storageKits: Record<string, string> = {
   GenNfs_NoIPResourceFound: '이 내보내기 지점에 사용할 IP 리소스를 찾을 수 없습니다.',
   GenNfs_Tips_ExportPoint: '이 서버가 NFS로 내보내며 보호된 파일 시스템에 있는 폴더입니다.',
   GenNfs_Tips_IPResource: '클라이언트가 내보내기에 접근할 때 사용하는 IP 주소 리소스입니다.',
+  GenNfs_CreateOptionMessage: 'NFS 리소스의 리소스 태그와 스위치백 유형을 입력하십시오.',
   GenNfs_Tips_ResourceTag: '클러스터에서 사용하는 NFS 리소스의 이름입니다.',
   GenNfs_CreateConfirmMessage: '이 설정으로 NFS 리소스를 만드시겠습니까?',
   GenNfs_Tips_ExtendTag: '대상 서버에서 사용하는 NFS 리소스의 이름입니다.',
@@ -88,6 +88,7 @@ const storageKits: Record<string, string> = {
   ApacheHttpRoot: '서버 루트',
   ApacheTipsHttpdPath: 'httpd 프로그램의 전체 경로입니다(예: /usr/sbin/httpd).',
   ApacheTipsHttpRoot: 'conf/httpd.conf가 있는 폴더입니다(예: /etc/httpd).',
+  ApacheResourceOptionMessage: 'Apache 리소스의 리소스 태그와 스위치백 유형을 입력하십시오.',
   ApacheTipsResourceTag: '클러스터에서 사용하는 Apache 웹 서버 리소스의 이름입니다.',
   ApacheResourceConfirmMessage: '이 설정으로 Apache 웹 서버 리소스를 만드시겠습니까?',
   ApacheTipsExtendTag: '대상 서버에서 사용하는 Apache 웹 서버 리소스의 이름입니다.',

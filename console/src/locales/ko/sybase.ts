@@ -12,6 +12,7 @@ const sybase: Record<string, string> = {
   Sybase_Tips_DbUser: '리소스가 인스턴스를 감시할 때 사용하는 데이터베이스 사용자입니다.',
   Sybase_Password: '비밀번호',
   Sybase_Tips_Password: '데이터베이스 사용자의 비밀번호입니다. 서버로 전송만 되며 다시 표시되지 않습니다.',
+  Sybase_CreateOptionMessage: 'SAP ASE 데이터베이스 리소스의 설정을 입력하십시오.',
   Sybase_Tips_ResourceTag: '클러스터에서 SAP ASE 데이터베이스 리소스의 이름입니다.',
   Sybase_BackupServer: '백업 서버',
   Sybase_Tips_BackupServer: '리소스가 인스턴스와 함께 시작하고 중지하는 백업 서버입니다. 없음도 선택할 수 있습니다.',

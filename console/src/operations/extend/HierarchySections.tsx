@@ -43,7 +43,7 @@ export function ExpandAllButton({ tags }: { tags: string[] }) {
         startIcon={open ? <ExpandLessIcon /> : <ExpandMoreIcon />}
         onClick={() => dispatch(uiActions.setResourceExtendExpanded(allFlags(flags, tags)))}
       >
-        <Message id={open ? 'CollapseAll' : 'ExpandAll'} elementId="extendExpandAllLabel" />
+        <Message id={open ? 'CollapseTree' : 'ExpandTree'} elementId="extendExpandAllLabel" />
       </Button>
     </Box>
   );

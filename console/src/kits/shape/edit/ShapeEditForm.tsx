@@ -49,7 +49,7 @@ export function shapeEditForm(shape: KitShape) {
 
     return (
       <>
-        <Typography sx={{ mb: 2 }}><Message id="EnterProperties" /></Typography>
+        <Typography sx={{ mb: 2 }}><Message id={shape.edit?.heading ?? 'EnterProperties'} /></Typography>
         <Grid container spacing={2} alignItems="center">
           {showSwitchback && (
             <>
