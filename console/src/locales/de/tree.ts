@@ -14,8 +14,6 @@ const tree: Record<string, string> = {
   ServerStatusDead: 'Ausgefallen',
   ServerStatusUnknown: 'Unbekannt',
   ServerStatusOther: 'unbekannter Status',
-  ExpandRow: 'Aufklappen',
-  CollapseRow: 'Zuklappen',
   DisplayName: 'Anzeigename',
   Tag: 'Tag',
   ID: 'ID',

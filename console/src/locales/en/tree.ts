@@ -14,8 +14,6 @@ const tree: Record<string, string> = {
   ServerStatusDead: 'Dead',
   ServerStatusUnknown: 'Unknown',
   ServerStatusOther: 'unknown status',
-  ExpandRow: 'Expand',
-  CollapseRow: 'Collapse',
   DisplayName: 'Display name',
   Tag: 'Tag',
   ID: 'ID',

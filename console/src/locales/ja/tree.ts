@@ -14,8 +14,6 @@ const tree: Record<string, string> = {
   ServerStatusDead: '停止',
   ServerStatusUnknown: '不明',
   ServerStatusOther: '不明なステータス',
-  ExpandRow: '展開',
-  CollapseRow: '折りたたむ',
   DisplayName: '表示名',
   Tag: 'タグ',
   ID: 'ID',

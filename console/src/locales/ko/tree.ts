@@ -14,8 +14,6 @@ const tree: Record<string, string> = {
   ServerStatusDead: '중지됨',
   ServerStatusUnknown: '알 수 없음',
   ServerStatusOther: '알 수 없는 상태',
-  ExpandRow: '펼치기',
-  CollapseRow: '접기',
   DisplayName: '표시 이름',
   Tag: '태그',
   ID: 'ID',
