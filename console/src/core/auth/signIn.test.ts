@@ -92,18 +92,23 @@ describe('the end of the sign-in walk', () => {
     expect(store.getState().user.signInProgress).toEqual({ node1: 'Authenticated', node2: 'Authenticated', node3: 'Authenticated' });
   });
 
-  it('waits for a signed-in server whose list names one more server', async () => {
-    // node2's list comes late: while it is read no server is signing in, yet node3 is still to come.
+  it('still signs in to a server that a late server list names after the walk has ended', async () => {
+    // node2's list comes late: the walk may end first, and node3 follows once the list is read.
     const routes = clusterRoutes(chain());
+    let listSent: () => void = () => undefined;
+    const listRead = new Promise<void>((resolve) => {
+      listSent = resolve;
+    });
     const slowList: FakeRoute = (request) => {
       const answer = routes(request);
       if (request.node !== 'node2' || request.path !== '/qdb/sys' || !answer) return answer;
-      return { ...answer, after: new Promise((resolve) => setTimeout(resolve, 100)) };
+      return { ...answer, after: new Promise((resolve) => setTimeout(resolve, 100)).then(listSent) };
     };
     restore = installFakeNodes(slowList).restore;
     const store = createAppStore();
     await store.dispatch(signInProcess(password)).unwrap();
-    expect(store.getState().user.signInProgress.node3).toBe('Authenticated');
+    await listRead;
+    await vi.waitFor(() => expect(store.getState().user.signInProgress.node3).toBe('Authenticated'));
   });
 
   it('gives up after five seconds when a server never answers', async () => {

@@ -73,31 +73,11 @@ const SIGN_IN_WAIT_MS = 5000;
 const SIGN_IN_POLL_MS = 20;
 
 /**
- * The servers of one walk that are being signed in to or whose server list is being read: each
- * may still name servers to sign in to, which no progress entry shows yet.
- */
-class OpenSteps {
-  private count = 0;
-  /** Marks one step open; the returned function closes it (once). */
-  open(): () => void {
-    this.count += 1;
-    let closed = false;
-    return () => {
-      if (!closed) this.count -= 1;
-      closed = true;
-    };
-  }
-  get any() {
-    return this.count > 0;
-  }
-}
-
-/**
  * Waits up to five seconds for running sign-ins to end, and ends as soon as no server is signing
- * in and no step of the walk can name another one.
+ * in. Servers that a later server list names are signed in after that, as they are found.
  */
-async function waitForSignIns(getState: () => RootState, steps: OpenSteps) {
-  const settled = () => !steps.any && !Object.values(getState().user.signInProgress).includes('SigningIn');
+async function waitForSignIns(getState: () => RootState) {
+  const settled = () => !Object.values(getState().user.signInProgress).includes('SigningIn');
   for (let waited = 0; waited < SIGN_IN_WAIT_MS && !settled(); waited += SIGN_IN_POLL_MS) {
     await sleep(SIGN_IN_POLL_MS);
   }
@@ -117,17 +97,15 @@ type NextServer = (server: string) => Promise<string | undefined>;
 
 interface WalkState {
   handled: Set<string>;
-  steps: OpenSteps;
   reach: NextServer;
 }
 
 /**
  * Discovery step: read S's server list (or the last stored one), record it, fetch S's status,
  * then start `reach` on every server not handled yet and continue from those it reaches.
- * `listed` is called once the names S lists are marked.
  */
-async function discover(server: string, token: string, walk: WalkState, dispatch: AppDispatch, listed = () => {}) {
-  const { handled, steps, reach } = walk;
+async function discover(server: string, token: string, walk: WalkState, dispatch: AppDispatch) {
+  const { handled, reach } = walk;
   let names: string[];
   let fetched = false;
   let stopped = false;
@@ -143,7 +121,6 @@ async function discover(server: string, token: string, walk: WalkState, dispatch
   }
   const fresh = names.filter((name) => !handled.has(name));
   for (const name of fresh) dispatch(setSignInProgress({ server: name, progress: 'SigningIn' }));
-  listed();
   dispatch(addOnlySystemNameFirst({ server, names, stopped }));
   if (fetched) {
     await dispatch(fetchOneNodeStatus({ server, token }));
@@ -152,10 +129,7 @@ async function discover(server: string, token: string, walk: WalkState, dispatch
   for (const name of fresh) {
     if (handled.has(name)) continue;
     handled.add(name);
-    const close = steps.open();
-    void reach(name)
-      .then((newToken) => (newToken ? discover(name, newToken, walk, dispatch, close) : undefined))
-      .finally(close);
+    void reach(name).then((newToken) => (newToken ? discover(name, newToken, walk, dispatch) : undefined));
   }
 }
 
@@ -171,9 +145,8 @@ export const signInAll = createAppAsyncThunk(
         return undefined;
       }
     };
-    const walk = { handled, steps: new OpenSteps(), reach };
-    await discover(server, token, walk, dispatch);
-    await waitForSignIns(getState, walk.steps);
+    await discover(server, token, { handled, reach }, dispatch);
+    await waitForSignIns(getState);
   },
 );
 
@@ -220,9 +193,8 @@ async function recheck(server: string, dispatch: AppDispatch): Promise<string | 
 export const reSignInAll = createAppAsyncThunk('user/reSignInAll', async (hostName: string, { dispatch, getState }) => {
   const token = await recheck(hostName, dispatch);
   if (!token) throw new Error(`no valid stored token for ${hostName}`);
-  const walk = { handled: new Set([hostName]), steps: new OpenSteps(), reach: (name: string) => recheck(name, dispatch) };
-  await discover(hostName, token, walk, dispatch);
-  await waitForSignIns(getState, walk.steps);
+  await discover(hostName, token, { handled: new Set([hostName]), reach: (name) => recheck(name, dispatch) }, dispatch);
+  await waitForSignIns(getState);
 });
 
 export interface RemoteSignInResult {
