@@ -1,6 +1,7 @@
-// The SAP HANA kit as an administrator sees it: the replication states in the grid and on the
-// properties page, a takeover with handshake, and no takeover offered while not in sync (the node
-// refuses one too: see the simulator's tests).
+// The SAP and SAP HANA kits as an administrator sees them: an SAP instance protected through the
+// wizard and extended, its maintenance mode switched on and off, its migration to another server;
+// the HANA replication states in the grid and on the properties page, a takeover with handshake,
+// and no takeover offered while not in sync (the node refuses one too: see the simulator's tests).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { expectText, signIn, story, useCluster } from './harness.mjs';
@@ -8,6 +9,8 @@ import { expectText, signIn, story, useCluster } from './harness.mjs';
 const env = useCluster();
 
 const HANA = 'SAPHANA-HDB_HDB00';
+const SAP = 'sap-PRD-ASCS10';
+const NEW_SAP = 'SAP-PRD_ERS20';
 const cell = (server, tag) => `.resourceCell[data-server="${server}"][data-tag="${tag}"]`;
 
 /** Scrolls the windowed grid from the top until the row of the tag is drawn. */
@@ -79,5 +82,188 @@ test('takeover with handshake makes node2 the primary; node3, still syncing, may
     await expectText(page, cell('node2', HANA), 'Active', 30000);
     await expectText(page, cell('node1', HANA), 'Standby - In Sync', 30000);
     await expectText(page, cell('node3', HANA), 'Standby - In Sync', 30000);
+  });
+});
+
+const nextEnabled = (page, id) => page.waitForFunction((button) => {
+  const next = document.getElementById(button);
+  return next && !next.disabled;
+}, id, { timeout: 30000 });
+
+/** Chooses one entry of a list; a list redrawn under the click is opened again. */
+async function choose(page, select, option) {
+  for (let attempt = 1; ; attempt += 1) {
+    await page.locator(select).click();
+    await page.getByRole('option', { name: option, exact: true }).click();
+    try {
+      await page.getByRole('listbox').waitFor({ state: 'hidden', timeout: 5000 });
+      return;
+    } catch (error) {
+      if (attempt === 3) throw error;
+      await page.keyboard.press('Escape');
+    }
+  }
+}
+
+async function createNext(page, stepContent) {
+  await nextEnabled(page, 'createNextButton');
+  await page.locator('#createNextButton').click();
+  await page.locator(stepContent).waitFor({ timeout: 30000 });
+}
+
+/** The bodies of the node's requests of one method whose target holds the text. */
+async function requestBodies(method, node, target) {
+  const log = await env.cluster.control('GET', `/requests?node=${node}&method=${method}`);
+  return log.filter((entry) => entry.target.includes(target)).map((entry) => JSON.parse(entry.body || '{}'));
+}
+
+async function openProperties(page, server, tag) {
+  await showRow(page, tag);
+  await openMenu(page, server, tag);
+  await page.locator('#ResourcePropertiesMenuItem').click();
+  await page.locator(`#resourceProperties[data-server="${server}"][data-tag="${tag}"]`).waitFor({ timeout: 30000 });
+}
+
+test('an SAP enqueue replication instance is protected through the wizard on node1 and extended to node2', async (t) => {
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
+    await page.locator('#operationMenuButton').click({ timeout: 30000 });
+    await page.locator('#ResourceCreateMenuItem').click();
+    await page.locator('#CreateResource_1_DialogSELECTContent').waitFor();
+    await choose(page, '#CreateResourceSelectServer', 'node1');
+    await page.locator('#CreateResourceSelectRecoveryKit').click();
+    await page.locator('#CreateResourceSelectRecoveryKit_SAP').click();
+    await createNext(page, '#CreateResource_2_DialogREQUIREDContent');
+
+    // The first system is preselected; its instances load with it.
+    await expectText(page, '#sap_sid', 'PRD');
+    await expectText(page, '#sap_instance', 'ASCS10');
+    await expectText(page, '#sapRequiredNotice', 'Important');
+    await choose(page, '#sap_instance', 'ERS20');
+    await createNext(page, '#CreateResource_3_DialogOPTIONSContent');
+
+    // Enqueue replication: no dependent SAP resources are asked. Nothing is chosen at first.
+    await page.waitForFunction(() => document.querySelector('#sap_tag')?.value === 'SAP-PRD_ERS20', null, { timeout: 30000 });
+    assert.equal(await page.locator('#sap_sap_resources').count(), 0);
+    await expectText(page, '#sap_ip_resources', 'None');
+    await page.locator('#sap_ip_resources').click();
+    await page.getByRole('option', { name: 'ip-10.1.2.53', exact: true }).click();
+    await page.keyboard.press('Escape');
+    await page.locator('#sap_fs_resources').waitFor();
+    await page.locator('#sap_automate_fs_creation').getByRole('button', { name: 'Yes' }).click();
+    await page.locator('#sap_fs_resources').waitFor({ state: 'detached' });
+    await page.locator('#sap_recovery_level').getByRole('button', { name: 'LOCAL' }).click();
+    await createNext(page, '#CreateResource_4_DialogCONFIRMContent');
+
+    await expectText(page, '#sapConfirm_ip_resources', 'ip-10.1.2.53');
+    await expectText(page, '#sapConfirm_recovery_level', 'LOCAL');
+    await page.locator('#createExecuteButton').click();
+    await page.locator('#createResultSuccess').waitFor({ timeout: 60000 });
+    await page.locator('#createCloseButton').click();
+    await page.locator('#CreateResourceDialog').waitFor({ state: 'hidden' });
+
+    // Every list went to the node, the empty ones as empty lists.
+    const [created] = (await requestBodies('POST', 'node1', '/resource')).filter((body) => body.action === 'create');
+    assert.deepEqual(
+      ['ip_resources', 'fs_resources', 'sap_resources'].map((name) => created.resource_template[name]),
+      [['ip-10.1.2.53'], [], []],
+    );
+    assert.equal(created.resource_template.automate_fs_creation, 'Yes');
+
+    await showRow(page, NEW_SAP);
+    await page.locator(`${cell('node1', NEW_SAP)} #ResourceStatusIcon_Active`).waitFor({ timeout: 30000 });
+
+    await openMenu(page, 'node1', NEW_SAP);
+    await page.locator('#ExtendMenuItem').click();
+    await page.locator('#ExtendResourceDialog').waitFor();
+    await nextEnabled(page, 'extendNextButton');
+    await choose(page, '#extendTargetServer', 'node2');
+    await page.locator('#extendNextButton').click();
+    await page.locator('#extendPreExtendSuccess').waitFor({ timeout: 60000 });
+    await page.locator('#extendNextButton').click();
+    await page.locator(`.extendResourceSection[data-tag="${NEW_SAP}"]`).waitFor({ timeout: 30000 });
+    await nextEnabled(page, 'extendNextButton');
+    await page.locator('#extendNextButton').click();
+    await page.locator('#extendConfirmStep').waitFor({ timeout: 30000 });
+    await page.locator('#extendExecuteButton').click();
+    await page.locator('#extendResultSuccess').waitFor({ timeout: 60000 });
+    await page.locator('#extendCloseButton').click();
+    await page.locator('#ExtendResourceDialog').waitFor({ state: 'detached' });
+
+    await showRow(page, NEW_SAP);
+    await page.locator(`${cell('node2', NEW_SAP)} #ResourceStatusIcon_Standby`).waitFor({ timeout: 30000 });
+    await openProperties(page, 'node2', NEW_SAP);
+    await page.locator('#sapInstanceWarning').waitFor();
+    await expectText(page, '#resourceProperties', 'Enqueue Replication Server 2');
+  });
+});
+
+async function editMaintenanceMode(page, mode, localOnly) {
+  await page.locator('#operationMenuButton').click();
+  await page.locator('#PropertiesEditMenuItem').click();
+  await page.locator('#EditProperties_2_DialogEDITContent').waitFor();
+  assert.equal(await page.locator('#sapEdit_local_update_only button').first().isDisabled(), true, 'nothing changed yet');
+  await page.locator('#sapEdit_set_maintenance_mode_state').getByRole('button', { name: mode }).click();
+  if (localOnly) await page.locator('#sapEdit_local_update_only').getByRole('button', { name: 'Yes' }).click();
+  await page.locator('#EditProperties_ExecuteButton').click();
+  await page.locator('#editPropertiesResultSuccess').waitFor({ timeout: 30000 });
+  await expectText(page, '#editPropertiesResultMessages', 'Maintenance mode');
+  await page.locator('#EditProperties_CloseButton').click();
+  await page.locator('#EditProperties_2_DialogEDITContent').waitFor({ state: 'detached' });
+}
+
+test('maintenance mode of an SAP instance goes on for the cluster and off for one server only', async (t) => {
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
+    await openProperties(page, 'node1', SAP);
+    await expectText(page, '#sapMaintenanceMode', 'Disabled');
+    await page.locator('.sapProcess[data-process="enq_server"]').waitFor();
+
+    await editMaintenanceMode(page, 'Enable', false);
+    await expectText(page, '#sapMaintenanceMode', 'Enabled');
+    await editMaintenanceMode(page, 'Disable', true);
+    await expectText(page, '#sapMaintenanceMode', 'Disabled');
+
+    // Switched off on node1 only: node2 keeps it on.
+    await page.locator('#localServerSelect').click();
+    await page.getByRole('option', { name: 'node2', exact: true }).click();
+    await page.locator(`#resourceProperties[data-server="node2"][data-tag="${SAP}"]`).waitFor({ timeout: 30000 });
+    await expectText(page, '#sapMaintenanceMode', 'Enabled');
+
+    const bodies = await requestBodies('POST', 'node1', '/action/set-maintenance-mode-state');
+    assert.deepEqual(bodies, [{ action: 'Enable', cluster: 'Yes' }, { action: 'Disable', cluster: 'No' }]);
+  });
+});
+
+test('migrating an SAP instance to node2 puts it in service there, with its processes', async (t) => {
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
+    await showRow(page, SAP);
+    await page.locator(`${cell('node1', SAP)} #ResourceStatusIcon_Active`).waitFor({ timeout: 30000 });
+
+    // Out of service on node2: nothing to migrate from there.
+    await openMenu(page, 'node2', SAP);
+    assert.equal(await menuEnabled(page, 'SapActionMigrateMenuItem'), false);
+    await page.keyboard.press('Escape');
+
+    await openMenu(page, 'node1', SAP);
+    await page.locator('#SapActionMigrateMenuItem').click();
+    await expectText(page, '#sapMigrateTarget', 'node2', 30000);
+    await nextEnabled(page, 'SapMigrate_NextButton');
+    await page.locator('#SapMigrate_NextButton').click();
+    await expectText(page, '#sapMigrateConfirm', `Migrate ${SAP} from node1 to node2?`);
+    await page.locator('#SapMigrate_ExecuteButton').click();
+    await page.locator('#sapMigrateSuccess').waitFor({ timeout: 60000 });
+    await expectText(page, '#ContentEventMessage', 'migrating the SAP instance');
+    await page.locator('#SapMigrate_CloseButton').click();
+
+    await showRow(page, SAP);
+    await page.locator(`${cell('node2', SAP)} #ResourceStatusIcon_Active`).waitFor({ timeout: 30000 });
+    await page.locator(`${cell('node1', SAP)} #ResourceStatusIcon_Standby`).waitFor({ timeout: 30000 });
+    assert.deepEqual(await requestBodies('POST', 'node1', '/action/migrate'), [{ sys: 'node2' }]);
+
+    await openProperties(page, 'node2', SAP);
+    await page.locator('.sapProcess[data-process="enq_server"]').waitFor();
+    assert.equal(await page.locator('#sapInstanceWarning').count(), 0);
   });
 });

@@ -81,6 +81,44 @@ TEST_F(SapHanaTest, MigrateSwitchesTheInstanceOverToTheChosenServer) {
     EXPECT_EQ(states(kSap), (States{"OSU/OSU", "ISP/ISP", "none"}));
 }
 
+TEST_F(SapHanaTest, SapCreateFailsWithoutAResourceList) {
+    // The node reads all three lists; an empty one is fine, a missing one is not.
+    const json base = {{"application", "appsuite"}, {"resource", "sap"}, {"sid", "PRD"}, {"instance", "ERS20"},
+                       {"tag", "SAP-PRD_ERS20"}, {"switchback", "INTELLIGENT"}, {"ip_resources", json::array()},
+                       {"fs_resources", json::array()}, {"sap_resources", json::array()}};
+    for (const char* missing : {"ip_resources", "fs_resources", "sap_resources"}) {
+        json fields = base;
+        fields.erase(missing);
+        auto out = drain(call(0, "POST", "/api/resource", {{"action", "create"}, {"validate_parameters", false}, {"resource_template", fields}}));
+        EXPECT_NE(out.find("Qvapi-Status-Code: 1"), std::string::npos) << missing << out;
+        EXPECT_NE(out.find(std::string("the list ") + missing + " is missing"), std::string::npos) << out;
+        EXPECT_FALSE(sim.cluster().nodes[0].find("SAP-PRD_ERS20")) << missing;
+    }
+    auto out = drain(call(0, "POST", "/api/resource", {{"action", "create"}, {"validate_parameters", false}, {"resource_template", base}}));
+    EXPECT_NE(out.find("Qvapi-Status-Code: 0"), std::string::npos) << out;
+    const auto* r = sim.cluster().nodes[0].find("SAP-PRD_ERS20");
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->children.empty());
+}
+
+TEST_F(SapHanaTest, MigrateMovesTheInstanceStatusWithTheInstance) {
+    auto processes = resource(0, kSap)["kit_properties"]["instance_status"]["processes"];
+    ASSERT_FALSE(processes.empty());
+    auto out = action(0, kSap, "migrate", {{"sys", "node2"}});
+    ASSERT_NE(out.find("Qvapi-Status-Code: 0"), std::string::npos) << out;
+    auto there = resource(1, kSap)["kit_properties"]["instance_status"];
+    EXPECT_FALSE(there.contains("warning")) << there;
+    EXPECT_EQ(there["processes"], processes);
+    EXPECT_EQ(resource(0, kSap)["kit_properties"]["instance_status"]["warning"], "The instance is not running on node1.");
+
+    // And back: node1 reports its processes again, node2 the warning.
+    out = action(1, kSap, "migrate", {{"sys", "node1"}});
+    ASSERT_NE(out.find("Qvapi-Status-Code: 0"), std::string::npos) << out;
+    EXPECT_FALSE(resource(0, kSap)["kit_properties"]["instance_status"].contains("warning"));
+    EXPECT_EQ(resource(1, kSap)["kit_properties"]["instance_status"]["warning"], "The instance is not running on node2.");
+    EXPECT_EQ(states(kSap), (States{"ISP/ISP", "OSU/OSU", "none"}));
+}
+
 TEST_F(SapHanaTest, MigrateRefusals) {
     struct Case { json body; int status; };
     for (const auto& [body, status] : std::vector<Case>{

@@ -119,6 +119,7 @@ Plan planRemove(const Cluster& c, std::size_t node, const std::vector<std::strin
 void updateKitStates(Cluster& c, std::size_t node, ResourceInstance& r) {
     if (!r.kitState) return;
     if (updateHanaKitStates(c, node, r)) return;
+    if (updateSapKitStates(c, node, r)) return;
     if (isDrbd(r)) return updateDrbdKitStates(c, node, r);
     if (r.app == "scsi" && r.type == "netraid") {
         if (inService(r.state)) {

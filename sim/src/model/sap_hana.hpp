@@ -22,4 +22,9 @@ std::optional<std::string> addSapHanaSteps(const Cluster& c, std::size_t node, c
 // is the primary, the others holding the database turn secondary. False for other kits.
 bool updateHanaKitStates(Cluster& c, std::size_t node, ResourceInstance& r);
 
+// The SAP instance after `r` on `node` came in or went out of service: its kit state follows the
+// resource state, and its instance status reports the processes only where it runs (they move
+// with it), a warning elsewhere. False for other kits.
+bool updateSapKitStates(Cluster& c, std::size_t node, ResourceInstance& r);
+
 }  // namespace qvsim

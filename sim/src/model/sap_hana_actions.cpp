@@ -110,6 +110,34 @@ std::optional<std::string> addSapHanaSteps(const Cluster& c, std::size_t node, c
     return std::nullopt;
 }
 
+bool updateSapKitStates(Cluster& c, std::size_t node, ResourceInstance& r) {
+    if (!isSap(r)) return false;
+    r.kitState = r.state;
+    auto& status = r.kitProperties["instance_status"];
+    if (!status.is_object()) status = json::object();
+    if (!inService(r.state)) {
+        status["warning"] = "The instance is not running on " + c.nodes[node].name + ".";
+        return true;
+    }
+    status.erase("warning");
+    auto& processes = status["processes"];
+    if (processes.is_object() && !processes.empty()) return true;
+    // The instance's processes now run here: those of the server it ran on before.
+    for (std::size_t i = 0; i < c.nodes.size(); ++i)
+        for (const auto& eq : c.nodes[i].resources) {
+            if (i == node || eq.key != r.key) continue;
+            auto found = eq.kitProperties.find("instance_status");
+            if (found == eq.kitProperties.end() || !found->contains("processes")) continue;
+            const auto& theirs = (*found)["processes"];
+            if (theirs.is_object() && !theirs.empty()) {
+                processes = theirs;
+                return true;
+            }
+        }
+    if (!processes.is_object()) processes = json::object();
+    return true;
+}
+
 bool updateHanaKitStates(Cluster& c, std::size_t node, ResourceInstance& r) {
     if (!isHana(r)) return false;
     if (inService(r.state)) {

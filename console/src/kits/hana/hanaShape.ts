@@ -17,6 +17,7 @@ export const HANA_SHAPE: KitShape = {
   domId: 'hana',
   create: {
     heading: 'HanaCreateRequiredMessage',
+    optionsHeading: 'HanaCreateOptionMessage',
     confirmHeading: 'HanaCreateConfirmMessage',
     required: [
       { name: 'sid', kind: 'list', label: 'HanaSid', tip: 'HanaTipsSid', choices: 'template', query: [], emptyKey: 'HanaNoSidChoices' },

@@ -1,5 +1,7 @@
 import { sapEditRequests } from './SapDescriptor';
-import { isCentralOrReplication, localOnlyAllowed, maintenanceEnabled, migrateEnabled, resourceTypeKey, sapEditValid } from './sapRules';
+import { SAP_SHAPE } from './sapShape';
+import { createRequestFields, optionsParameters, requiredParameters } from '../shape/shapeRules';
+import { isCentralOrReplication, localOnlyAllowed, maintenanceEnabled, migrateEnabled, resourceTypeKey, sapCreateParameters, sapEditValid } from './sapRules';
 
 const original = { switchback: 'INTELLIGENT', protection_level: 'FULL', recovery_level: 'FULL', set_maintenance_mode_state: 'Disable', local_update_only: 'No' };
 
@@ -36,5 +38,40 @@ describe('SAP edit', () => {
       { server: 'node1', tag: 'sap', property_name: 'set_maintenance_mode_state',
         requestBody: { set_maintenance_mode_state: 'Enable', local_update_only: 'Yes' } },
     ]);
+  });
+});
+
+describe('SAP create parameters', () => {
+  const required = { arkId: { arkApp: 'appsuite', arkType: 'sap' }, sid: 'PRD', instance: 'D30', switchback: 'INTELLIGENT', tag: '' };
+  const options = {
+    ...required, tag: 'SAP-PRD_D30', ip_resources: ['ip-10.1.2.55'], automate_fs_creation: 'No', fs_resources: [],
+    protection_level: 'FULL', recovery_level: 'LOCAL', sap_resources: ['sap-PRD-ASCS10'],
+  };
+
+  it.each<[string, Record<string, unknown>, Record<string, unknown>]>([
+    ['the required step: empty texts left out, every list sent empty', required,
+      { sid: 'PRD', instance: 'D30', switchback: 'INTELLIGENT', ip_resources: [], fs_resources: [], sap_resources: [] }],
+    ['the option step: every field but the form id', options,
+      { sid: 'PRD', instance: 'D30', automate_fs_creation: 'No', protection_level: 'FULL', recovery_level: 'LOCAL', tag: 'SAP-PRD_D30',
+        switchback: 'INTELLIGENT', ip_resources: ['ip-10.1.2.55'], fs_resources: [], sap_resources: ['sap-PRD-ASCS10'] }],
+    ['an enqueue replication instance depends on no SAP resource, whatever was chosen before',
+      { ...options, instance: 'ERS20', tag: 'SAP-PRD_ERS20' },
+      expect.objectContaining({ instance: 'ERS20', sap_resources: [] })],
+    ['automated file systems keep the file systems chosen before',
+      { ...options, automate_fs_creation: 'Yes', fs_resources: ['fs-sapmnt'] },
+      expect.objectContaining({ automate_fs_creation: 'Yes', fs_resources: ['fs-sapmnt'] })],
+    ['empty levels and automate choice left out', { ...options, protection_level: '', recovery_level: undefined, automate_fs_creation: '' },
+      { sid: 'PRD', instance: 'D30', tag: 'SAP-PRD_D30', switchback: 'INTELLIGENT', ip_resources: ['ip-10.1.2.55'], fs_resources: [],
+        sap_resources: ['sap-PRD-ASCS10'] }],
+  ])('%s', (_what, form, expected) => {
+    expect(sapCreateParameters(form)).toEqual(expected);
+  });
+
+  it('is what both validations and the create request send', () => {
+    const form = { ...options, instance: 'ASCS10' };
+    for (const sent of [requiredParameters(SAP_SHAPE, form), optionsParameters(SAP_SHAPE, form), createRequestFields(SAP_SHAPE, form)]) {
+      expect(sent).toEqual(sapCreateParameters(form));
+      expect(sent).toMatchObject({ ip_resources: ['ip-10.1.2.55'], fs_resources: [], sap_resources: [] });
+    }
   });
 });

@@ -1,6 +1,6 @@
 // The SAP kit's fields as the form shape tells them: create, extend and panel.
 import type { KitShape } from '../shape';
-import { PROTECTION_LEVELS, RECOVERY_LEVELS, SAP_ID, isCentralOrReplication } from './sapRules';
+import { PROTECTION_LEVELS, RECOVERY_LEVELS, SAP_ID, isCentralOrReplication, sapCreateParameters } from './sapRules';
 import { SapInstanceStatus, SapMaintenanceValue, SapResourceTypeValue } from './SapPanelValues';
 
 export const SAP_SHAPE: KitShape = {
@@ -9,26 +9,28 @@ export const SAP_SHAPE: KitShape = {
   domId: 'sap',
   create: {
     heading: 'SapCreateRequiredMessage',
-    subHeading: 'SapWarningLoopbackConfigMessage',
+    requiredNotice: 'SapWarningLoopbackConfigMessage',
+    optionsHeading: 'SapCreateOptionMessage',
     confirmHeading: 'SapCreateConfirmMessage',
     required: [
       { name: 'sid', kind: 'list', label: 'SapSid', tip: 'SapTipsSid', choices: 'template', emptyKey: 'SapNoSidChoices' },
       { name: 'instance', kind: 'list', label: 'SapInstance', tip: 'SapTipsInstance', choices: 'template', query: ['sid'], emptyKey: 'SapNoInstanceChoices' },
     ],
     options: [
-      { name: 'ip_resources', kind: 'multi', label: 'SapIpResources', tip: 'SapTipsIpResources', choices: 'template', query: [], optional: true },
+      { name: 'ip_resources', kind: 'multi', label: 'SapIpResources', tip: 'SapTipsIpResources', choices: 'template', query: [], optional: true, preselect: 'none' },
       { name: 'automate_fs_creation', kind: 'toggle', label: 'SapAutomateFsCreation', tip: 'SapTipsAutomateFsCreation',
         choices: ['No', 'Yes'], initial: 'No', choiceLabel: (choice) => choice },
       { name: 'fs_resources', kind: 'multi', label: 'SapFsResources', tip: 'SapTipsFsResources', choices: 'template', query: ['sid', 'instance'],
-        optional: true, shownWhen: (form) => form.automate_fs_creation !== 'Yes' },
+        optional: true, preselect: 'none', shownWhen: (form) => form.automate_fs_creation !== 'Yes' },
       { name: 'protection_level', kind: 'toggle', label: 'SapProtectionLevel', tip: 'SapTipsProtectionLevel', choices: PROTECTION_LEVELS, initial: 'FULL' },
       { name: 'recovery_level', kind: 'toggle', label: 'SapRecoveryLevel', tip: 'SapTipsRecoveryLevel', choices: RECOVERY_LEVELS, initial: 'FULL' },
       { name: 'sap_resources', kind: 'multi', label: 'SapSapResources', tip: 'SapTipsSapResources', choices: 'template', query: [],
-        optional: true, shownWhen: (form) => !isCentralOrReplication(form.instance) },
+        optional: true, preselect: 'none', shownWhen: (form) => !isCentralOrReplication(form.instance) },
     ],
     tagQuery: ['sid', 'instance'],
     tagTip: 'SapTipsResourceTag',
     switchbackOnSolo: true,
+    parameters: sapCreateParameters,
   },
   extend: { fields: [] },
   panel: {

@@ -1,5 +1,7 @@
 // One input of a kit form by its kind: text, password, list, multi-list or toggle buttons. It only
 // draws; the create, extend and edit forms hold the values.
+import Checkbox from '@mui/material/Checkbox';
+import ListItemText from '@mui/material/ListItemText';
 import MenuItem from '@mui/material/MenuItem';
 import TextField from '@mui/material/TextField';
 import ToggleButton from '@mui/material/ToggleButton';
@@ -7,6 +9,7 @@ import ToggleButtonGroup from '@mui/material/ToggleButtonGroup';
 import FormHelperText from '@mui/material/FormHelperText';
 import type { FocusEvent, KeyboardEvent } from 'react';
 import { useMessageText } from '../../core/i18n/useMessageText';
+import { ChosenChips } from './ChosenChips';
 import { list, text } from './shapeRules';
 import type { ShapeField } from './types';
 
@@ -60,26 +63,59 @@ export function ShapeInput({ field, id, value, choices, disabled = false, loadin
     );
   }
 
-  if (field.kind === 'list' || field.kind === 'multi') {
-    const multiple = field.kind === 'multi';
+  if (field.kind === 'multi') {
+    const chosen = list(value);
+    // Loaded and empty: nothing to choose, and no value for the field either.
+    const nothingOffered = !loading && choices !== undefined && offered.length === 0;
     return (
       <TextField
         id={id}
         select
         fullWidth
         size="small"
-        value={multiple ? list(value) : text(value)}
+        value={chosen}
+        disabled={disabled || field.readOnly || nothingOffered}
+        error={Boolean(error)}
+        helperText={helperText}
+        onChange={(event) => onChange(list(event.target.value))}
+        slotProps={{
+          select: {
+            multiple: true,
+            displayEmpty: true,
+            inputProps: { 'aria-labelledby': labelledBy },
+            renderValue: (selected) => (
+              <ChosenChips id={id} chosen={list(selected)} nothingOffered={nothingOffered && !field.emptyKey} label={choiceText} />
+            ),
+          },
+        }}
+      >
+        {offered.map((choice) => (
+          <MenuItem key={choice} value={choice}>
+            <Checkbox size="small" checked={chosen.includes(choice)} sx={{ py: 0 }} />
+            <ListItemText primary={choiceText(choice)} />
+          </MenuItem>
+        ))}
+      </TextField>
+    );
+  }
+
+  if (field.kind === 'list') {
+    return (
+      <TextField
+        id={id}
+        select
+        fullWidth
+        size="small"
+        value={text(value)}
         disabled={disabled || field.readOnly}
         error={Boolean(error)}
         helperText={helperText}
         onChange={(event) => onChange(event.target.value)}
         slotProps={{
           select: {
-            multiple,
             // An empty "none" entry still shows its label when chosen.
             displayEmpty: field.none === '',
             inputProps: { 'aria-labelledby': labelledBy },
-            renderValue: multiple ? (selected) => list(selected).map(choiceText).join(', ') : undefined,
           },
         }}
       >

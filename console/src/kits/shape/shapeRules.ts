@@ -58,16 +58,19 @@ export const createFields = (shape: KitShape): ShapeField[] =>
 
 /** Validate-all of the required step: the required step's fields. */
 export function requiredParameters(shape: KitShape, form: FormValues): Record<string, unknown> {
+  if (shape.create.parameters) return shape.create.parameters(form);
   return fieldParameters(shape.create.required, form);
 }
 
 /** Validate-all of the additional step: every field, the tag and the switchback type. */
 export function optionsParameters(shape: KitShape, form: FormValues): Record<string, unknown> {
+  if (shape.create.parameters) return shape.create.parameters(form);
   return { ...fieldParameters(createFields(shape), form), tag: text(form.tag), switchback: text(form.switchback) };
 }
 
 /** The create request's kit fields. */
 export function createRequestFields(shape: KitShape, form: FormValues): Record<string, unknown> {
+  if (shape.create.parameters) return shape.create.parameters(form);
   return { ...fieldParameters(createFields(shape), form, true), tag: text(form.tag), switchback: text(form.switchback) };
 }
 

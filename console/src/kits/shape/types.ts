@@ -78,6 +78,8 @@ export interface ShapeCreate {
   /** Heading of the required step (and an optional second line). */
   heading: string;
   subHeading?: string;
+  /** Message key of an "Important" warning box below the required step's fields. */
+  requiredNotice?: string;
   /** Heading of the additional step, when the kit has one. */
   optionsHeading?: string;
   /** Heading of the confirm step. */
@@ -94,6 +96,11 @@ export interface ShapeCreate {
   tagLabel?: string;
   /** Show the switchback row on the single-server edition too. */
   switchbackOnSolo?: boolean;
+  /**
+   * The kit's own parameters of both validate-all calls and of the create request, where they
+   * are not the shown fields (a kit whose node reads every list, empty or not).
+   */
+  parameters?: (form: FormValues) => Record<string, unknown>;
 }
 
 export interface ShapeExtend {

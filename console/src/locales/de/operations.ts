@@ -9,6 +9,7 @@ const operations: Record<string, string> = {
   Next: 'Weiter',
   Warning: 'Warnung',
   None: 'Keine',
+  SelectNoFoundResource: 'Keine Ressource gefunden',
   InService: 'In Betrieb nehmen',
   OutOfService: 'Außer Betrieb nehmen',
   InServiceButton: 'In Betrieb nehmen',

@@ -5,7 +5,6 @@ const sap: Record<string, string> = {
   SapInstance: 'SAP-Instanz',
   SapNoSidChoices: 'Auf diesem Server wurde kein SAP-System gefunden.',
   SapNoInstanceChoices: 'Das gewählte SAP-System hat keine Instanz, die geschützt werden kann.',
-  SapImportant: 'Wichtig',
   SapWarningLoopbackConfigMessage: 'Betreiben Sie für die SAP-Dateisysteme keine NFS-Server oder NFS-Clients auf den SAP-Clusterknoten: Ein NFS-Mount, der auf denselben Server zurückführt, kann hängen bleiben, wenn die Ressourcen auf einen anderen Server wechseln.',
   SapCreateRequiredMessage: 'Wählen Sie das SAP-System und die zu schützende Instanz.',
   SapCreateOptionMessage: 'Wählen Sie die Ressourcen, von denen die SAP-Instanz abhängt, und wie sie geschützt und wiederhergestellt wird.',

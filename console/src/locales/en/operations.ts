@@ -10,6 +10,7 @@ const operations: Record<string, string> = {
   Next: 'Next',
   Warning: 'Warning',
   None: 'None',
+  SelectNoFoundResource: 'No resource was found',
   // In Service and Out of Service
   InService: 'In Service',
   OutOfService: 'Out of Service',

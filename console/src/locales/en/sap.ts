@@ -5,7 +5,6 @@ const sap: Record<string, string> = {
   SapInstance: 'SAP Instance',
   SapNoSidChoices: 'No SAP system was found on this server.',
   SapNoInstanceChoices: 'The chosen SAP system has no instance that can be protected.',
-  SapImportant: 'Important',
   SapWarningLoopbackConfigMessage: 'Do not run NFS servers or NFS clients on the SAP cluster nodes for the SAP file systems: an NFS mount that loops back to the same server can hang when the resources move to another server.',
   SapCreateRequiredMessage: 'Choose the SAP system and the instance to protect.',
   SapCreateOptionMessage: 'Choose the resources the SAP instance depends on and how it is protected and recovered.',

@@ -9,6 +9,7 @@ const operations: Record<string, string> = {
   Next: '次へ',
   Warning: '警告',
   None: 'なし',
+  SelectNoFoundResource: 'リソースが見つかりません',
   InService: 'インサービス',
   OutOfService: 'アウトオブサービス',
   InServiceButton: 'インサービス',

@@ -5,7 +5,6 @@ const sap: Record<string, string> = {
   SapInstance: 'SAP インスタンス',
   SapNoSidChoices: 'このサーバーに SAP システムが見つかりません。',
   SapNoInstanceChoices: '選択した SAP システムには保護できるインスタンスがありません。',
-  SapImportant: '重要',
   SapWarningLoopbackConfigMessage: 'SAP のファイルシステムのために SAP クラスターノード上で NFS サーバーや NFS クライアントを実行しないでください。同じサーバーに戻るループバックの NFS マウントは、リソースが別のサーバーへ移動するときにハングすることがあります。',
   SapCreateRequiredMessage: '保護する SAP システムとインスタンスを選択してください。',
   SapCreateOptionMessage: 'SAP インスタンスが依存するリソースと、保護およびリカバリーの方法を選択してください。',

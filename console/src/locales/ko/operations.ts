@@ -9,6 +9,7 @@ const operations: Record<string, string> = {
   Next: '다음',
   Warning: '경고',
   None: '없음',
+  SelectNoFoundResource: '리소스를 찾을 수 없습니다',
   InService: '서비스 시작',
   OutOfService: '서비스 중지',
   InServiceButton: '서비스 시작',

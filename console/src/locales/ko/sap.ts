@@ -5,7 +5,6 @@ const sap: Record<string, string> = {
   SapInstance: 'SAP 인스턴스',
   SapNoSidChoices: '이 서버에서 SAP 시스템을 찾을 수 없습니다.',
   SapNoInstanceChoices: '선택한 SAP 시스템에 보호할 수 있는 인스턴스가 없습니다.',
-  SapImportant: '중요',
   SapWarningLoopbackConfigMessage: 'SAP 파일 시스템을 위해 SAP 클러스터 노드에서 NFS 서버나 NFS 클라이언트를 실행하지 마십시오. 같은 서버로 되돌아오는 루프백 NFS 마운트는 리소스가 다른 서버로 이동할 때 멈출 수 있습니다.',
   SapCreateRequiredMessage: '보호할 SAP 시스템과 인스턴스를 선택하십시오.',
   SapCreateOptionMessage: 'SAP 인스턴스가 의존하는 리소스와 보호 및 복구 방법을 선택하십시오.',

@@ -1,6 +1,8 @@
 // The create steps of a kit told as data: required settings, additional settings (the kit's
 // options, the tag and the switchback type) and the confirm summary with Execute.
 import { createExecuteActions } from '../../../operations/kitform/createExecuteActions';
+import Alert from '@mui/material/Alert';
+import AlertTitle from '@mui/material/AlertTitle';
 import Box from '@mui/material/Box';
 import TextField from '@mui/material/TextField';
 import Typography from '@mui/material/Typography';
@@ -115,6 +117,12 @@ function requiredStep(shape: KitShape): KitCreateComponents['required'] {
         <Typography sx={{ fontWeight: 'bold' }}><Message id={shape.create.heading} /></Typography>
         {shape.create.subHeading && <Typography sx={{ mb: 1 }}><Message id={shape.create.subHeading} /></Typography>}
         <FieldRows shape={shape} fields={fields} />
+        {shape.create.requiredNotice && (
+          <Alert severity="warning" id={`${shape.domId}RequiredNotice`} sx={{ mt: 1 }}>
+            <AlertTitle><Message id="Important" elementId={`${shape.domId}RequiredNoticeTitle`} /></AlertTitle>
+            <Message id={shape.create.requiredNotice} />
+          </Alert>
+        )}
       </Box>
     );
   }
