@@ -1,8 +1,7 @@
-// State icons as plain SVG elements, coloured by one global style sheet. The grid draws one per
-// cell, hundreds at a time; a styled icon component per cell costs many times more.
+// State icons as plain SVG elements, coloured by one global style sheet (stateIconStyles). The grid
+// draws one per cell, hundreds at a time; a styled icon component per cell costs many times more.
 // The outlines are those of the Material icons of the same names.
-import GlobalStyles from '@mui/material/GlobalStyles';
-import type { Theme } from '@mui/material/styles';
+import type { StateIconColor } from './stateIconStyles';
 
 const PATHS = {
   CheckCircle: 'M12 2C6.48 2 2 6.48 2 12s4.48 10 10 10 10-4.48 10-10S17.52 2 12 2m-2 15-5-5 1.41-1.41L10 14.17l7.59-7.59L19 8z',
@@ -23,7 +22,7 @@ const PATHS = {
 } as const;
 
 export type StateIconName = keyof typeof PATHS;
-export type StateIconColor = 'success' | 'warning' | 'error' | 'info' | 'disabled';
+export type { StateIconColor } from './stateIconStyles';
 
 export interface StateIconProps {
   name: StateIconName;
@@ -47,27 +46,4 @@ export function StateIcon({ name, color, id, fontSize = 'small' }: StateIconProp
       <path d={PATHS[name]} />
     </svg>
   );
-}
-
-function stateIconStyles(theme: Theme) {
-  const colours: Record<StateIconColor, string> = {
-    success: theme.palette.success.main,
-    warning: theme.palette.warning.main,
-    error: theme.palette.error.main,
-    info: theme.palette.info.main,
-    disabled: theme.palette.action.disabled,
-  };
-  return {
-    '.stateIcon': {
-      display: 'inline-block', flexShrink: 0, width: '1em', height: '1em', fontSize: '1.25rem',
-      fill: 'currentColor', userSelect: 'none',
-    },
-    '.stateIcon[data-size="medium"]': { fontSize: '1.5rem' },
-    ...Object.fromEntries(Object.entries(colours).map(([name, value]) => [`.stateIcon[data-color="${name}"]`, { color: value }])),
-  } as const;
-}
-
-/** The colours of every state icon, for the current theme; rendered once under the theme. */
-export function StateIconStyles() {
-  return <GlobalStyles styles={stateIconStyles} />;
 }

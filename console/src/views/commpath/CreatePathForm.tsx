@@ -34,8 +34,9 @@ function Field({ label, required, children }: { label: string; required?: boolea
   );
 }
 
-function Choice({ id, value, options, error, helper, onChange }: {
-  id: string; value: string; options: string[]; error?: boolean; helper?: ReactNode; onChange: (value: string) => void;
+/** A choice named by its field's label (`label`, the label's message key). */
+function Choice({ id, label, value, options, error, helper, onChange }: {
+  id: string; label: string; value: string; options: string[]; error?: boolean; helper?: ReactNode; onChange: (value: string) => void;
 }) {
   return (
     <TextField
@@ -47,6 +48,7 @@ function Choice({ id, value, options, error, helper, onChange }: {
       error={error}
       helperText={helper}
       onChange={(event) => onChange(event.target.value)}
+      slotProps={{ select: { labelId: `createLabel-${label}` } }}
     >
       {options.map((option) => <MenuItem key={option} value={option} data-value={option}>{option}</MenuItem>)}
     </TextField>
@@ -73,13 +75,13 @@ export function CreatePathForm({ form, servers, onChange, onAddServer }: CreateP
       <Grid container columns={12} spacing={2} sx={{ alignItems: 'center' }}>
         <Field label="LocalServer" required>
           <Grid size={5}>
-            <Choice id="createLocalServer" value={value.localServer} options={servers} error={sameServer} onChange={(localServer) => onChange({ localServer })} />
+            <Choice id="createLocalServer" label="LocalServer" value={value.localServer} options={servers} error={sameServer} onChange={(localServer) => onChange({ localServer })} />
           </Grid>
           <Grid size={3} />
         </Field>
         <Field label="LocalIPAddress" required>
           <Grid size={5}>
-            <Choice id="createLocalIp" value={value.localIPAddress} options={form.localAvailableIps} onChange={(localIPAddress) => onChange({ localIPAddress })} />
+            <Choice id="createLocalIp" label="LocalIPAddress" value={value.localIPAddress} options={form.localAvailableIps} onChange={(localIPAddress) => onChange({ localIPAddress })} />
           </Grid>
           <Grid size={3} />
         </Field>
@@ -87,6 +89,7 @@ export function CreatePathForm({ form, servers, onChange, onAddServer }: CreateP
           <Grid size={5}>
             <Choice
               id="createRemoteServer"
+              label="RemoteServer"
               value={value.remoteServer}
               options={form.remoteServerList}
               error={sameServer}
@@ -124,7 +127,7 @@ export function CreatePathForm({ form, servers, onChange, onAddServer }: CreateP
         )}
         <Field label="RemoteIPAddress" required>
           <Grid size={5}>
-            <Choice id="createRemoteIp" value={value.remoteIPAddress} options={form.remoteAvailableIps} onChange={(remoteIPAddress) => onChange({ remoteIPAddress })} />
+            <Choice id="createRemoteIp" label="RemoteIPAddress" value={value.remoteIPAddress} options={form.remoteAvailableIps} onChange={(remoteIPAddress) => onChange({ remoteIPAddress })} />
           </Grid>
           <Grid size={3} />
         </Field>
@@ -132,6 +135,7 @@ export function CreatePathForm({ form, servers, onChange, onAddServer }: CreateP
           <Grid size={5}>
             <TextField
               id="createPriority"
+              slotProps={{ htmlInput: { 'aria-labelledby': 'createLabel-Priority' } }}
               fullWidth
               size="small"
               value={value.priority}

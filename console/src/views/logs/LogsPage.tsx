@@ -86,13 +86,19 @@ export function LogsPage() {
             <Box sx={{ flexGrow: 1 }} />
             <Box sx={{ display: 'flex', alignItems: 'center', gap: 1 }}>
               <span><Message id="FontSize" elementId="fontSizeLabel" />:</span>
-              <TextField select size="small" id="logFontSize" value={fontSize} onChange={(event) => setFontSize(Number(event.target.value))}>
+              <TextField
+                select size="small" id="logFontSize" value={fontSize} onChange={(event) => setFontSize(Number(event.target.value))}
+                slotProps={{ select: { labelId: 'fontSizeLabel' } }}
+              >
                 {FONT_SIZES.map((size) => <MenuItem key={size} value={size} data-value={size}>{size}</MenuItem>)}
               </TextField>
             </Box>
             <Box sx={{ display: 'flex', alignItems: 'center', gap: 1 }}>
               <span><Message id="Lines" elementId="lineCountLabel" />:</span>
-              <TextField select size="small" id="logLineCount" value={lines} onChange={(event) => setLines(Number(event.target.value))}>
+              <TextField
+                select size="small" id="logLineCount" value={lines} onChange={(event) => setLines(Number(event.target.value))}
+                slotProps={{ select: { labelId: 'lineCountLabel' } }}
+              >
                 {LINE_COUNTS.map((count) => <MenuItem key={count} value={count} data-value={count}>{count}</MenuItem>)}
               </TextField>
             </Box>

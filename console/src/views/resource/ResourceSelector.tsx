@@ -25,7 +25,7 @@ export function ResourceSelector({ tags, value, onChange }: ResourceSelectorProp
         value={tags.includes(value) ? value : ''}
         onChange={(event) => onChange(event.target.value)}
         sx={{ minWidth: 240 }}
-        slotProps={{ select: { inputProps: { 'aria-labelledby': 'resourceSelect-label' } } }}
+        slotProps={{ select: { labelId: 'resourceSelect-label' } }}
       >
         {tags.map((tag) => (
           <MenuItem key={tag} value={tag} className="resourceOption" data-tag={tag}>{tag}</MenuItem>

@@ -28,7 +28,8 @@ export function ServerSelector({ servers, value, onChange, id = 'localServerSele
         onChange={(event) => onChange(event.target.value)}
         disabled={disabled}
         sx={{ minWidth: 240 }}
-        slotProps={{ select: { inputProps: { 'aria-labelledby': `${id}-label` } } }}
+        // Named by the label beside it, followed by the chosen server.
+        slotProps={{ select: { labelId: `${id}-label` } }}
       >
         {servers.map((server) => (
           <MenuItem key={server} value={server} className="serverOption" data-server={server}>{server}</MenuItem>

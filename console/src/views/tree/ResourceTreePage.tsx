@@ -4,6 +4,7 @@ import { useCallback, useEffect, useMemo, useRef } from 'react';
 import { totalRoleSelector } from '../../core/auth/userSelectors';
 import { OnceOpened } from '../../core/shell/dialog/OnceOpened';
 import { PageHeader } from '../../core/shell/header/PageHeader';
+import { SurfaceTheme } from '../../core/shell/themes/SurfaceTheme';
 import { uiActions } from '../../core/shell/uiSlice';
 import { useAppDispatch, useAppSelector } from '../../core/store/hooks';
 import type { ReloadCallback } from '../../core/store/qv/refresh';
@@ -87,19 +88,22 @@ export function ResourceTreePage() {
         settings={<TreeSettings rows={grid.rows} />}
         autoRefreshSwitch
       />
-      <TreeGrid
-        ref={gridRef}
-        headers={grid.headers}
-        serverNames={grid.serverNames}
-        rows={grid.sortedRows}
-        rollup={grid.rollup}
-        hidden={grid.hidden}
-        displayNameType={grid.displayNameType}
-        onToggle={onToggle}
-        onDropServer={grid.onDropServer}
-        onCellContextMenu={menus.onCellContextMenu}
-        onCellMenu={menus.onCellMenu}
-      />
+      {/* The grid is its own surface: dark in the colour-blind themes, so its texts turn light. */}
+      <SurfaceTheme>
+        <TreeGrid
+          ref={gridRef}
+          headers={grid.headers}
+          serverNames={grid.serverNames}
+          rows={grid.sortedRows}
+          rollup={grid.rollup}
+          hidden={grid.hidden}
+          displayNameType={grid.displayNameType}
+          onToggle={onToggle}
+          onDropServer={grid.onDropServer}
+          onCellContextMenu={menus.onCellContextMenu}
+          onCellMenu={menus.onCellMenu}
+        />
+      </SurfaceTheme>
       <OnceOpened open={menu.open && menu.kind === 'server-status'}>
         <ServerContextMenu
           menu={menu} disabled={menus.disabled} solo={solo}

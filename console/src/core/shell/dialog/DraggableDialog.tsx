@@ -6,6 +6,7 @@ import Paper, { type PaperProps } from '@mui/material/Paper';
 import { useEffect, useId, useRef, type ReactNode } from 'react';
 import Draggable from 'react-draggable';
 import { useAppDispatch } from '../../store/hooks';
+import { SurfaceTheme } from '../themes/SurfaceTheme';
 import { decrementDialogGlobalOpen, incrementDialogGlobalOpen } from '../uiSlice';
 
 function DraggablePaper({ handleId, ...props }: PaperProps & { handleId: string }) {
@@ -52,12 +53,18 @@ export function DraggableDialog({
       PaperProps={{ handleId } as PaperProps}
       {...rest}
     >
-      <DialogTitle id={handleId} sx={{ cursor: 'move', bgcolor: (theme) => theme.console.dialogHeader, pr: closeButton ? 6 : 3 }}>
-        {title}
-        {closeButton && (
-          <CloseMark onClick={onClose} disabled={closeDisabled} sx={{ position: 'absolute', right: 8, top: 8 }} />
-        )}
-      </DialogTitle>
+      {/* The header's texts and close mark take the colours of the header's own surface. */}
+      <SurfaceTheme>
+        <DialogTitle
+          id={handleId}
+          sx={{ cursor: 'move', bgcolor: (theme) => theme.console.dialogHeader, color: 'text.primary', pr: closeButton ? 6 : 3 }}
+        >
+          {title}
+          {closeButton && (
+            <CloseMark onClick={onClose} disabled={closeDisabled} sx={{ position: 'absolute', right: 8, top: 8 }} />
+          )}
+        </DialogTitle>
+      </SurfaceTheme>
       {children}
     </Dialog>
   );

@@ -24,7 +24,8 @@ export function HelpMenu() {
         </IconButton>
       </Tooltip>
       <Menu id="helpMenu" anchorEl={anchor} open={anchor !== null} onClose={() => setAnchor(null)}>
-        <ListSubheader><Message id="Document" /></ListSubheader>
+        {/* A heading inside the menu, not one of its entries. */}
+        <ListSubheader role="presentation"><Message id="Document" /></ListSubheader>
         <MenuItem
           id="documentLink"
           component="a"

@@ -11,6 +11,7 @@ import ChevronLeftIcon from '@mui/icons-material/ChevronLeft';
 import ChevronRightIcon from '@mui/icons-material/ChevronRight';
 import { Link as RouterLink, useLocation } from 'react-router-dom';
 import { Message } from '../../i18n/Message';
+import { SurfaceTheme } from '../themes/SurfaceTheme';
 import { useMessageText } from '../../i18n/useMessageText';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { isQVSOLO } from '../../store/qv/qvSelectors';
@@ -28,9 +29,14 @@ function NavigationList({ onNavigate }: { onNavigate?: () => void }) {
   return (
     <List id="sideNavigation" component="nav" dense>
       {navigationGroups.map((group, index) => (
-        <Box key={group.headingKey ?? `group-${index}`}>
+        // A group of links under its heading (the list is a nav of links, so no list items).
+        <Box
+          key={group.headingKey ?? `group-${index}`}
+          role={group.headingKey ? 'group' : undefined}
+          aria-labelledby={group.headingKey ? `navHeading${group.headingKey}` : undefined}
+        >
           {group.headingKey && (
-            <ListSubheader sx={{ bgcolor: 'transparent' }}>
+            <ListSubheader component="div" sx={{ bgcolor: 'transparent' }}>
               <Message id={group.headingKey} elementId={`navHeading${group.headingKey}`} />
             </ListSubheader>
           )}
@@ -66,36 +72,43 @@ export function SideNavigation({ wide, overlayReady = true }: SideNavigationProp
   const dispatch = useAppDispatch();
   const msg = useMessageText();
   const open = useAppSelector(drawerOpenSelector);
-  const paperSx = { bgcolor: (theme: { console: { navigationBackground: string } }) => theme.console.navigationBackground };
+  const paperSx = {
+    bgcolor: (theme: { console: { navigationBackground: string } }) => theme.console.navigationBackground,
+    backgroundImage: 'none',
+  };
 
   if (!wide) {
     return (
-      <Drawer
-        variant="temporary"
-        open={overlayReady && open}
-        onClose={() => dispatch(setDrawerOpen(false))}
-        ModalProps={{ keepMounted: true }}
-        slotProps={{ paper: { sx: { width: NAVIGATION_OPEN_WIDTH, ...paperSx } } }}
-      >
-        <Toolbar />
-        <NavigationList onNavigate={() => dispatch(setDrawerOpen(false))} />
-      </Drawer>
+      <SurfaceTheme>
+        <Drawer
+          variant="temporary"
+          open={overlayReady && open}
+          onClose={() => dispatch(setDrawerOpen(false))}
+          ModalProps={{ keepMounted: true }}
+          slotProps={{ paper: { sx: { width: NAVIGATION_OPEN_WIDTH, ...paperSx } } }}
+        >
+          <Toolbar />
+          <NavigationList onNavigate={() => dispatch(setDrawerOpen(false))} />
+        </Drawer>
+      </SurfaceTheme>
     );
   }
 
   const width = open ? NAVIGATION_OPEN_WIDTH : NAVIGATION_CLOSED_WIDTH;
   return (
     <>
-      <Drawer
-        variant="permanent"
-        sx={{ width, flexShrink: 0, transition: 'width 150ms' }}
-        slotProps={{ paper: { sx: { width, overflowX: 'hidden', transition: 'width 150ms', ...paperSx } } }}
-      >
-        <Toolbar />
-        <Box sx={{ visibility: open ? 'visible' : 'hidden' }}>
-          <NavigationList />
-        </Box>
-      </Drawer>
+      <SurfaceTheme>
+        <Drawer
+          variant="permanent"
+          sx={{ width, flexShrink: 0, transition: 'width 150ms' }}
+          slotProps={{ paper: { sx: { width, overflowX: 'hidden', transition: 'width 150ms', ...paperSx } } }}
+        >
+          <Toolbar />
+          <Box sx={{ visibility: open ? 'visible' : 'hidden' }}>
+            <NavigationList />
+          </Box>
+        </Drawer>
+      </SurfaceTheme>
       <IconButton
         id="navigationToggle"
         aria-label={msg('ToggleNavigation')}

@@ -1,11 +1,13 @@
-// Applies the chosen colour theme; reads the stored choice and custom themes at once.
+// Applies the chosen colour theme; reads the stored choice and custom themes at once, and again
+// when another tab of the console changes them.
 import CssBaseline from '@mui/material/CssBaseline';
 // The console's themes use no CSS variables, so the plain provider does (MUI's own would bring its
 // CSS-variables provider into the sign-in page's script without using it).
 import ThemeProvider from '@mui/system/ThemeProvider';
 import { useEffect, useMemo, type ReactNode } from 'react';
-import { StateIconStyles } from '../../icons/StateIcon';
+import { StateIconStyles } from '../../icons/stateIconStyles';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
+import { CURRENT_THEME_NAME, CUSTOM_THEMES } from '../../storage/keys';
 import { fetchCurrentTheme, fetchCustomThemes } from '../uiThunks';
 import { availableThemes, themeInForce } from './themes';
 
@@ -17,10 +19,21 @@ export function ConsoleThemeProvider({ children }: { children: ReactNode }) {
   useEffect(() => {
     void dispatch(fetchCustomThemes());
     void dispatch(fetchCurrentTheme());
+    const follow = (event: StorageEvent) => {
+      if (event.key === null || event.key === CUSTOM_THEMES) void dispatch(fetchCustomThemes());
+      if (event.key === null || event.key === CURRENT_THEME_NAME) void dispatch(fetchCurrentTheme());
+    };
+    window.addEventListener('storage', follow);
+    return () => window.removeEventListener('storage', follow);
   }, [dispatch]);
 
   const themes = useMemo(() => availableThemes(customThemes), [customThemes]);
-  const theme = themes[themeInForce(currentThemeName, themes)];
+  const themeName = themeInForce(currentThemeName, themes);
+  const theme = themes[themeName];
+  // Tells which theme is drawn, for style sheets and tests that wait for a change of theme.
+  useEffect(() => {
+    document.documentElement.dataset.theme = themeName;
+  }, [themeName]);
   return (
     <ThemeProvider theme={theme}>
       <CssBaseline />

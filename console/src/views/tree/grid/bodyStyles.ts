@@ -2,6 +2,7 @@
 // cells; plain elements styled from here cost a fraction of a styled component per cell.
 import { alpha, darken, lighten, type CSSObject, type Theme } from '@mui/material/styles';
 import type { KitStatusStyle } from '../../../operations/kitform/types';
+import { flatten, readableOn } from '../../../core/shell/themes/contrast';
 import { cellBackground, HOVER_RING } from './cellStyles';
 
 const STYLES: KitStatusStyle[] = ['active', 'standBy', 'failed', 'warning', 'illegal', 'unknown'];
@@ -19,9 +20,12 @@ export function bodyStyles(theme: Theme): CSSObject {
     height: 40,
     fontSize: 14,
   } as const;
-  const states = Object.fromEntries(STYLES.map((style) => [
-    `& td.resourceCell[data-style="${style}"]`, { backgroundColor: cellBackground(theme, style) },
-  ]));
+  // A cell's texts stay readable on its state colour (a pale one on a dark grid needs dark text).
+  const states = Object.fromEntries(STYLES.map((style) => {
+    const background = cellBackground(theme, style);
+    const seen = flatten(background, theme.console.tableBackground);
+    return [`& td.resourceCell[data-style="${style}"]`, { backgroundColor: background, color: readableOn(seen, theme.palette.text.primary) }];
+  }));
   return {
     '& td.resourceCell, & td.emptyCell': { ...cell, minWidth: 200, padding: 0 },
     '& td.resourceCell': { position: 'relative', cursor: 'pointer', ...HOVER_RING },
@@ -31,7 +35,7 @@ export function bodyStyles(theme: Theme): CSSObject {
     '& td.resourceCell:hover .cellText': { display: 'inline' },
     '& td.resourceCell[data-both="true"] .cellBody': { flexDirection: 'column' },
     '& td.resourceCell[data-both="true"] .cellText': { display: 'block', fontSize: 13 },
-    '& .cellPriority': { position: 'absolute', top: 2, right: 6, fontSize: 12, color: theme.palette.text.secondary },
+    '& .cellPriority': { position: 'absolute', top: 2, right: 6, fontSize: 12, color: 'inherit' },
     '& td.firstCell': {
       ...cell, minWidth: 224, padding: '0 8px 0 16px', cursor: 'pointer', position: 'sticky', left: 0, zIndex: 1,
       backgroundColor: theme.console.tableBackground, ...HOVER_RING,

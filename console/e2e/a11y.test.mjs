@@ -1,0 +1,223 @@
+// Every page, menu and dialog of the console, in each built-in theme, checked with axe against the
+// WCAG 2.1 A and AA rules: a serious or critical finding fails. axe is evaluated into the page
+// through the browser's debugging protocol, which the page's Content-Security-Policy does not govern.
+import { after, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { findInGrid, signIn, story, useCluster } from './harness.mjs';
+
+const env = useCluster();
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const THEMES = ['light', 'dark', 'tritanopia', 'protanopiaDeuteranopia'];
+const RULE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
+const FAILING = new Set(['serious', 'critical']);
+
+/** Serious and critical findings per place and theme, printed as a table after the file. */
+const tally = [];
+after(() => {
+  if (tally.length === 0) return;
+  const rows = tally.map(({ where, theme, findings }) => {
+    const count = (impact) => findings.filter((f) => f.impact === impact).reduce((sum, f) => sum + f.targets.length, 0);
+    return `${where.padEnd(34)} ${theme.padEnd(22)} serious ${String(count('serious')).padStart(3)}  critical ${String(count('critical')).padStart(3)}`;
+  });
+  console.log(`axe findings (elements) per place and theme:\n${rows.join('\n')}`);
+});
+
+const cell = (server, tag) => `.resourceCell[data-server="${server}"][data-tag="${tag}"]`;
+
+/** Moves to a console route without reloading the application. */
+async function go(page, route) {
+  await page.evaluate((hash) => { window.location.hash = hash; }, `#${route}`);
+}
+
+/** Switches the theme the way another tab's choice would reach this one, and waits for it. */
+async function useTheme(page, theme) {
+  await page.evaluate((name) => {
+    localStorage.setItem('currentThemeName', name);
+    window.dispatchEvent(new StorageEvent('storage', { key: 'currentThemeName', newValue: name, storageArea: localStorage }));
+  }, theme);
+  await page.waitForFunction((name) => document.documentElement.dataset.theme === name, theme);
+}
+
+/** Waits until no finite animation or transition runs (a fading dialog would give false colours). */
+async function settle(page) {
+  await page.waitForFunction(() => document.getAnimations().every((animation) =>
+    animation.playState !== 'running' || animation.effect?.getTiming().iterations === Infinity), null, { timeout: 10000 });
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
+/**
+ * Runs axe on the page, or only on the open overlays (menus, drawers, dialogs) when `overlay` is
+ * set, once in each theme, and records what it finds. Returns the failing findings.
+ */
+async function audit(page, where, { overlay = false } = {}) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
+  // The pointer would otherwise rest on a cell and dim it as hovering does.
+  await page.mouse.move(0, 0);
+  const failing = [];
+  for (const theme of THEMES) {
+    await useTheme(page, theme);
+    await settle(page);
+    const findings = await page.evaluate(async ({ overlay, tags }) => {
+      const context = overlay ? document.querySelectorAll('.MuiModal-root:not(.MuiModal-hidden)') : document;
+      const result = await window.axe.run(context, { runOnly: { type: 'tag', values: tags }, resultTypes: ['violations'] });
+      return result.violations.map((v) => ({
+        rule: v.id,
+        impact: v.impact,
+        targets: v.nodes.map((n) => n.target.join(' ')),
+        summary: v.nodes[0]?.failureSummary?.split('\n').slice(0, 2).join(' ') ?? '',
+      }));
+    }, { overlay, tags: RULE_TAGS });
+    const bad = findings.filter((f) => FAILING.has(f.impact));
+    tally.push({ where, theme, findings: bad });
+    failing.push(...bad.map((f) => ({ ...f, where, theme })));
+  }
+  return failing;
+}
+
+function report(failing) {
+  return failing.map((f) => `${f.where} [${f.theme}] ${f.impact} ${f.rule}: ${f.targets.slice(0, 4).join(', ')}` +
+    `${f.targets.length > 4 ? ` (+${f.targets.length - 4})` : ''} — ${f.summary}`).join('\n');
+}
+
+/**
+ * Closes every open overlay: a dialog by its title's close mark, a menu or drawer by Escape; a
+ * question whether to discard the input is answered yes.
+ */
+async function closeOverlays(page) {
+  const open = page.locator('.MuiModal-root:not(.MuiModal-hidden)');
+  let stuck = false;
+  for (let attempt = 0; attempt < 8; attempt += 1) {
+    const count = await open.count();
+    if (count === 0) return;
+    const top = open.last();
+    const closeMark = top.locator('.MuiDialogTitle-root button:not([disabled])');
+    const discard = top.locator('.MuiDialogActions-root button.MuiButton-contained:not([disabled])');
+    if (attempt > 0 && await discard.count() && (stuck || !(await closeMark.count()))) await discard.first().click();
+    else if (await closeMark.count()) await closeMark.first().click();
+    else await page.keyboard.press('Escape');
+    stuck = !(await page.waitForFunction((before) => document.querySelectorAll('.MuiModal-root:not(.MuiModal-hidden)').length !== before,
+      count, { timeout: 3000 }).then(() => true, () => false));
+  }
+  throw new Error('an overlay would not close');
+}
+
+/** Opens an overlay with `open`, waits for `ready`, checks it in every theme and closes it. */
+async function auditOverlay(page, where, open, ready) {
+  await open();
+  await page.locator(ready).first().waitFor({ timeout: 30000 });
+  const failing = await audit(page, where, { overlay: true });
+  await closeOverlays(page);
+  return failing;
+}
+
+/** Right-clicks an element of the grid and picks a menu entry. */
+const fromMenu = (page, target, entry) => async () => {
+  await (await findInGrid(page, target)).click({ button: 'right' });
+  await page.locator(`#${entry}`).click();
+};
+
+test('sign-in page, frame, menus and settings pass axe in every theme', async (t) => {
+  await story(t, env.browser, {}, async (page) => {
+    await page.goto(env.cluster.consoleUrl);
+    await page.locator('#username').waitFor();
+    const failing = await audit(page, 'sign-in page');
+    // The focused user-name field shows its label in the accent colour.
+    await page.locator('#username').focus();
+    failing.push(...await audit(page, 'sign-in page, name focused'));
+
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
+    await page.locator('.treeRow').first().waitFor({ timeout: 30000 });
+    failing.push(...await audit(page, 'resource tree'));
+    failing.push(...await auditOverlay(page, 'settings drawer', () => page.locator('#settingsButton').click(), '#settingsDrawer'));
+    failing.push(...await auditOverlay(page, 'help menu', () => page.locator('#helpButton').click(), '#helpMenu'));
+    failing.push(...await auditOverlay(page, 'about dialog', async () => {
+      await page.locator('#helpButton').click();
+      await page.locator('#versionInfoMenuItem').click();
+    }, '#aboutDialog'));
+    failing.push(...await auditOverlay(page, 'account menu', () => page.locator('#accountButton').click(), '#accountMenu'));
+    failing.push(...await auditOverlay(page, 'tree settings', () => page.locator('#pageSettingsButton').click(), '#expandTreeButton'));
+    assert.equal(failing.length, 0, `axe findings:\n${report(failing)}`);
+  });
+});
+
+test('the grid\'s menus and the dialogs they open pass axe in every theme', async (t) => {
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
+    await page.locator(`${cell('node2', 'app-web')}[data-state="OSU"]`).waitFor({ timeout: 30000 });
+    const standby = cell('node2', 'app-web');
+    const failing = [];
+    const overlays = [
+      ['resource menu', async () => (await findInGrid(page, standby)).click({ button: 'right' }), '#resourceContextMenu'],
+      ['server menu', () => page.locator('.serverHeader[data-server="node1"]').click({ button: 'right' }), '#serverContextMenu'],
+      ['operations menu', () => page.locator('#operationMenuButton').click(), '#ResourceCreateMenuItem'],
+      ['in service dialog', fromMenu(page, standby, 'InServiceMenuItem'), '#InService_2_DialogCONFIRMContent'],
+      ['out of service dialog', fromMenu(page, cell('node1', 'app-web'), 'OutOfServiceMenuItem'), '#OutOfService_DialogTitle'],
+      ['unextend dialog', fromMenu(page, standby, 'UnextendMenuItem'), '#Unextend_DialogTitle'],
+      ['delete dialog', fromMenu(page, standby, 'DeleteResourceMenuItem'), '[role="dialog"]'],
+      ['create dependency dialog', fromMenu(page, standby, 'CreateDependencyMenuItem'), '#CreateDependencyDialog'],
+      ['delete dependency dialog', fromMenu(page, standby, 'DeleteDependencyMenuItem'), '[role="dialog"]'],
+      ['edit properties dialog', fromMenu(page, standby, 'ResourceEditPropertiesMenuItem'), '#ResourceEditPropertiesDialog'],
+      ['extend wizard', fromMenu(page, cell('node1', 'app-crm'), 'ExtendMenuItem'), '#ExtendResourceDialog'],
+      ['create wizard', async () => {
+        await page.locator('.serverHeader[data-server="node1"]').click({ button: 'right' });
+        await page.locator('#CreateResourceMenuItem').click();
+      }, '#CreateResourceDialog'],
+      ['create comm path dialog', async () => {
+        await page.locator('.serverHeader[data-server="node1"]').click({ button: 'right' });
+        await page.locator('#CreateCommunicationPathMenuItem').click();
+      }, '[role="dialog"]'],
+    ];
+    for (const [where, open, ready] of overlays) failing.push(...await auditOverlay(page, where, open, ready));
+    assert.equal(failing.length, 0, `axe findings:\n${report(failing)}`);
+  });
+});
+
+test('server, resource and log pages and their dialogs pass axe in every theme', async (t) => {
+  await story(t, env.browser, {}, async (page) => {
+    await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
+    const failing = [];
+
+    await go(page, '/server/properties/node1');
+    await page.locator('#serverProperties').waitFor({ timeout: 30000 });
+    failing.push(...await audit(page, 'server properties'));
+    failing.push(...await auditOverlay(page, 'edit server properties dialog', async () => {
+      await page.locator('#operationMenuButton:not([disabled])').click();
+      await page.locator('#editServerPropertiesMenuItem').click();
+    }, '.editFailoverRow'));
+
+    await go(page, '/server/communicationpath');
+    await page.locator('#commPathTables').waitFor({ timeout: 30000 });
+    failing.push(...await audit(page, 'communication paths'));
+    for (const [where, entry] of [['create comm path (page)', 'createCommPathMenuItem'], ['delete comm path dialog', 'deleteCommPathMenuItem']]) {
+      failing.push(...await auditOverlay(page, where, async () => {
+        await page.locator('#operationMenuButton:not([disabled])').click();
+        await page.locator(`#${entry}`).click();
+      }, '[role="dialog"]'));
+    }
+
+    await go(page, '/resource/properties/node1/app-web');
+    await page.locator('#PropertiesEditMenuItem, #operationMenuButton').first().waitFor({ timeout: 30000 });
+    await page.getByText('app-web').first().waitFor();
+    failing.push(...await audit(page, 'resource properties'));
+
+    await go(page, '/logs/node1');
+    await page.locator('.logLine').first().waitFor({ timeout: 30000 });
+    failing.push(...await audit(page, 'logs'));
+
+    // A server that refuses the token asks to sign in again.
+    await env.cluster.control('POST', '/tokens/revoke', { node: 'node2' });
+    await go(page, '/server/signin-status');
+    await page.locator('#signInStatusTable').waitFor({ timeout: 30000 });
+    await go(page, '/logs/node2');
+    await page.locator('.reSignInDialog[data-server="node2"]').waitFor({ timeout: 30000 });
+    failing.push(...await audit(page, 're-sign-in dialog', { overlay: true }));
+    await closeOverlays(page);
+    await go(page, '/server/signin-status');
+    await page.locator('.signInStatusRow[data-server="node2"]').waitFor({ timeout: 30000 });
+    failing.push(...await audit(page, 'sign-in status'));
+    assert.equal(failing.length, 0, `axe findings:\n${report(failing)}`);
+  });
+});
