@@ -119,6 +119,30 @@ describe.each(themes)('texts in the %s theme stand out 4.5:1', (_, theme) => {
   });
 });
 
+describe.each(themes)('colours changed in the %s theme move only as far as their contrast needs', (_, theme) => {
+  const { inner, table, header } = grid(theme);
+  const styles = ['active', 'standBy', 'failed', 'warning', 'unknown'] as const;
+  const base = (colour: StateIconColor, background: string) => (colour === 'disabled'
+    ? (isDark(background) ? 'rgba(255, 255, 255, 0.3)' : 'rgba(0, 0, 0, 0.26)')
+    : theme.palette[colour].main);
+  const page = [flatten(theme.palette.background.paper, '#FFFFFF'), theme.console.dialogBody];
+  const cells = [table, header, ...styles.flatMap((style) => [table, header].map((under) => flatten(cellBackground(inner, style), under)))];
+
+  it.each(['success', 'warning', 'error', 'info', 'disabled'] as StateIconColor[])('the %s icon colour', (colour) => {
+    expect(theme.console.stateIcon.grid[colour]).toBe(reachContrast(base(colour, table), cells, GRAPHIC_CONTRAST));
+    expect(theme.console.stateIcon.page[colour]).toBe(reachContrast(base(colour, page[0]), page, GRAPHIC_CONTRAST));
+  });
+
+  it('the primary colour as text', () => {
+    const focusedLabel = (t: Theme) => (t.components?.MuiFormLabel?.styleOverrides?.root as Record<string, { color: string }>)[
+      '&.Mui-focused.MuiFormLabel-colorPrimary:not(.Mui-error)'].color;
+    expect(focusedLabel(theme)).toBe(reachContrast(theme.palette.primary.main, page, TEXT_CONTRAST));
+    // On a dark surface of a light theme, against that surface.
+    const surface = inner === theme ? page : [inner.palette.background.paper];
+    expect(focusedLabel(inner)).toBe(reachContrast(theme.palette.primary.main, surface, TEXT_CONTRAST));
+  });
+});
+
 describe.each(themes.filter(([name]) => name === 'tritanopia' || name === 'protanopiaDeuteranopia'))(
   'in the %s theme', () => {
     it('active, standby, failed and warning cells differ by icon shape, not only by hue', () => {

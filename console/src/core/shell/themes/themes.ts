@@ -1,7 +1,6 @@
 // The built-in colour themes and custom themes made from browser storage.
 import { createTheme, type Theme } from '@mui/material/styles';
 import type { StateIconColor } from '../../icons/stateIconStyles';
-import { GRAPHIC_CONTRAST, isDark, overlay, reachContrast, TEXT_CONTRAST } from './contrast';
 import type { BuiltInThemeName, CustomThemeRecord, CustomThemes } from './themeTypes';
 
 export interface ResourceColors {
@@ -51,28 +50,55 @@ interface ThemeSpec {
   tableBorder: string;
   logoLetters: 'dark' | 'white';
   pageBackground?: string;
+  /** The primary colour where it is text: on the pages and dialogs, and on the dark surfaces. */
+  primaryText: string;
+  surfacePrimaryText?: string;
+  /** The state icon colours on the pages and dialogs, and inside the grid. */
+  stateIcon: { page: StateIconColours; grid: StateIconColours };
+  /** Navigation, grid and dialog header are dark in this light theme: they are drawn in dark mode. */
+  darkSurfaces?: boolean;
 }
+
+// Where a given colour falls short of 4.5:1 as text or 3:1 as a state icon against what it lies on
+// (the pages and dialogs; in the grid its header and every state cell), the colours below are the
+// same hue moved toward black or white only as far as that needs (contrast.test.ts checks both).
 
 const SPECS: Record<BuiltInThemeName, ThemeSpec> = {
   light: {
     mode: 'light', primary: '#5AAFE1', secondary: '#E0E0E0', success: '#75C25D', warning: '#FFA219', error: '#E57373',
     info: '#5AAFE1', navigation: '#F5F5F5', dialogHeader: '#F5F5F5', dialogBody: '#FFFFFF', tableBorder: '#E0E0E0',
-    logoLetters: 'dark',
+    logoLetters: 'dark', primaryText: '#407DA1',
+    stateIcon: {
+      page: { success: '#63A44F', warning: '#D08414', error: '#E47272', info: '#509CC9', disabled: '#949494' },
+      grid: { success: '#508540', warning: '#A96B10', error: '#B95D5D', info: '#417FA4', disabled: '#787878' },
+    },
   },
   dark: {
     mode: 'dark', primary: '#5AAFE1', secondary: '#888888', success: '#63997A', warning: '#D5A439', error: '#E57373',
     info: '#5AAFE1', navigation: '#121212', dialogHeader: '#292929', dialogBody: '#4b4b4b', tableBorder: '#888888',
-    logoLetters: 'white', pageBackground: '#292929',
+    logoLetters: 'white', pageBackground: '#292929', primaryText: '#83C2E8',
+    stateIcon: {
+      page: { success: '#72A286', warning: '#D5A439', error: '#E57777', info: '#5AAFE1', disabled: '#989898' },
+      grid: { success: '#79A88D', warning: '#D5A439', error: '#E78080', info: '#5AAFE1', disabled: '#9E9E9E' },
+    },
   },
   tritanopia: {
     mode: 'light', primary: '#2AC8D8', secondary: '#888888', success: '#619199', warning: '#FC839C', error: '#E57373',
     info: '#2AC8D8', navigation: '#5A5359', dialogHeader: '#5A5359', dialogBody: '#FFFFFF', tableBorder: '#888888',
-    logoLetters: 'dark',
+    logoLetters: 'dark', primaryText: '#1B828D', surfacePrimaryText: '#6CD9E4', darkSurfaces: true,
+    stateIcon: {
+      page: { success: '#619199', warning: '#DF738A', error: '#E47272', info: '#22A3B1', disabled: '#949494' },
+      grid: { success: '#B7CDD0', warning: '#FDB6C4', error: '#F2BCBC', info: '#6BD9E4', disabled: '#CAC8C9' },
+    },
   },
   protanopiaDeuteranopia: {
     mode: 'light', primary: '#5AAFE1', secondary: '#888888', success: '#AD9900', warning: '#ECD976', error: '#C7B214',
     info: '#5AAFE1', navigation: '#5A5359', dialogHeader: '#5A5359', dialogBody: '#FFFFFF', tableBorder: '#888888',
-    logoLetters: 'dark',
+    logoLetters: 'dark', primaryText: '#407DA1', surfacePrimaryText: '#9ED0ED', darkSurfaces: true,
+    stateIcon: {
+      page: { success: '#A99500', warning: '#A39551', error: '#A79510', info: '#509CC9', disabled: '#949494' },
+      grid: { success: '#E3DCA9', warning: '#EDDC80', error: '#E6DD97', info: '#BFE0F3', disabled: '#DCDADB' },
+    },
   },
 };
 
@@ -85,36 +111,9 @@ const resourceColorsOf = (spec: Pick<ThemeSpec, 'success' | 'secondary' | 'error
   unknown: spec.info,
 });
 
-// The resource cells' state backgrounds: the state colour at this opacity over the grid.
-export const STATE_OPACITY = 0.3;
-const WHITE = '#FFFFFF';
-// The framework's colour of disabled things, which standby and unknown icons use.
-const disabledOn = (dark: boolean) => (dark ? 'rgba(255, 255, 255, 0.3)' : 'rgba(0, 0, 0, 0.26)');
-
-type StateColours = Pick<ThemeSpec, 'success' | 'secondary' | 'error' | 'warning' | 'info'>;
-
-/** Every background a state icon of the grid can lie on: the grid, its header and each state cell. */
-export function gridBackgrounds(colours: StateColours, table: string, header: string): string[] {
-  const states = [colours.success, colours.secondary, colours.error, colours.warning, colours.info];
-  return [table, header, ...states.flatMap((colour) => [overlay(table, colour, STATE_OPACITY), overlay(header, colour, STATE_OPACITY)])];
-}
-
-/** The state colours, each moved (keeping its hue) only as far as 3:1 against the backgrounds needs. */
-function iconColours(colours: StateColours, backgrounds: string[]): StateIconColours {
-  const base: StateIconColours = {
-    success: colours.success, warning: colours.warning, error: colours.error, info: colours.info,
-    disabled: disabledOn(isDark(backgrounds[0])),
-  };
-  return Object.fromEntries(Object.entries(base).map(([name, colour]) =>
-    [name, reachContrast(colour, backgrounds, GRAPHIC_CONTRAST)])) as StateIconColours;
-}
-
-/**
- * Texts show as the catalogs write them; the primary colour, where it is text (text and outlined
- * buttons, a focused field's label), is moved as far as 4.5:1 against the page and dialogs needs.
- */
-function components(primary: string, surfaces: string[]) {
-  const primaryText = reachContrast(primary, surfaces, TEXT_CONTRAST);
+// Texts show as the catalogs write them; the primary colour, where it is text (text and outlined
+// buttons, a focused field's label), takes its text shade.
+function components(primaryText: string) {
   return {
     MuiButton: {
       styleOverrides: {
@@ -132,11 +131,8 @@ function components(primary: string, surfaces: string[]) {
 }
 
 function buildTheme(spec: ThemeSpec): Theme {
-  const page = spec.pageBackground ?? WHITE;
-  // In a light theme with a dark grid the grid is drawn as a dark surface, its header included.
-  const gridHeader = spec.mode === 'light' && isDark(spec.navigation) ? spec.navigation : page;
   return createTheme({
-    components: components(spec.primary, [page, spec.dialogBody]),
+    components: components(spec.primaryText),
     palette: {
       mode: spec.mode,
       primary: { main: spec.primary },
@@ -155,10 +151,7 @@ function buildTheme(spec: ThemeSpec): Theme {
       tableBorder: `1px solid ${spec.tableBorder}`,
       logoLetters: spec.logoLetters,
       resourceColor: resourceColorsOf(spec),
-      stateIcon: {
-        page: iconColours(spec, [page, spec.dialogBody]),
-        grid: iconColours(spec, gridBackgrounds(spec, spec.navigation, gridHeader)),
-      },
+      stateIcon: spec.stateIcon,
     },
   });
 }
@@ -176,8 +169,10 @@ export function surfaceTheme(outer: Theme): Theme {
 
 function builtIn(spec: ThemeSpec): Theme {
   const theme = buildTheme(spec);
-  if (spec.mode === 'light' && isDark(spec.navigation)) {
-    SURFACE_THEMES.set(theme.console, buildTheme({ ...spec, mode: 'dark', pageBackground: spec.navigation, dialogBody: spec.navigation }));
+  if (spec.darkSurfaces) {
+    SURFACE_THEMES.set(theme.console, buildTheme({
+      ...spec, mode: 'dark', pageBackground: spec.navigation, dialogBody: spec.navigation, primaryText: spec.surfacePrimaryText ?? spec.primaryText,
+    }));
   }
   return theme;
 }
@@ -193,11 +188,12 @@ export const builtInThemes: Record<BuiltInThemeName, Theme> = {
 export function customTheme(record: CustomThemeRecord): Theme {
   const base = createTheme();
   const palette = base.palette;
-  const colours = {
-    success: palette.success.main, secondary: palette.secondary.main, error: palette.error.main, warning: palette.warning.main, info: palette.info.main,
+  const icons = {
+    success: palette.success.main, warning: palette.warning.main, error: palette.error.main, info: palette.info.main,
+    disabled: palette.action.disabled,
   };
   return createTheme({
-    components: components(record.primary, [palette.background.paper]),
+    components: components(record.primary),
     palette: { primary: { main: record.primary } },
     console: {
       navigationBackground: palette.grey[100],
@@ -213,10 +209,7 @@ export function customTheme(record: CustomThemeRecord): Theme {
         }),
         ...(record.resourceColor ?? {}),
       },
-      stateIcon: {
-        page: iconColours(colours, [palette.background.paper]),
-        grid: iconColours(colours, gridBackgrounds(colours, palette.grey[100], palette.background.paper)),
-      },
+      stateIcon: { page: icons, grid: icons },
     },
   });
 }
