@@ -156,9 +156,9 @@ test('the grid\'s menus and the dialogs they open pass axe in every theme', asyn
       ['in service dialog', fromMenu(page, standby, 'InServiceMenuItem'), '#InService_2_DialogCONFIRMContent'],
       ['out of service dialog', fromMenu(page, cell('node1', 'app-web'), 'OutOfServiceMenuItem'), '#OutOfService_DialogTitle'],
       ['unextend dialog', fromMenu(page, standby, 'UnextendMenuItem'), '#Unextend_DialogTitle'],
-      ['delete dialog', fromMenu(page, standby, 'DeleteResourceMenuItem'), '[role="dialog"]'],
+      ['delete dialog', fromMenu(page, standby, 'DeleteResourceMenuItem'), '[role="dialog"]:visible'],
       ['create dependency dialog', fromMenu(page, standby, 'CreateDependencyMenuItem'), '#CreateDependencyDialog'],
-      ['delete dependency dialog', fromMenu(page, standby, 'DeleteDependencyMenuItem'), '[role="dialog"]'],
+      ['delete dependency dialog', fromMenu(page, standby, 'DeleteDependencyMenuItem'), '[role="dialog"]:visible'],
       ['edit properties dialog', fromMenu(page, standby, 'ResourceEditPropertiesMenuItem'), '#ResourceEditPropertiesDialog'],
       ['extend wizard', fromMenu(page, cell('node1', 'app-crm'), 'ExtendMenuItem'), '#ExtendResourceDialog'],
       ['create wizard', async () => {
@@ -168,7 +168,7 @@ test('the grid\'s menus and the dialogs they open pass axe in every theme', asyn
       ['create comm path dialog', async () => {
         await page.locator('.serverHeader[data-server="node1"]').click({ button: 'right' });
         await page.locator('#CreateCommunicationPathMenuItem').click();
-      }, '[role="dialog"]'],
+      }, '[role="dialog"]:visible'],
     ];
     for (const [where, open, ready] of overlays) failing.push(...await auditOverlay(page, where, open, ready));
     assert.equal(failing.length, 0, `axe findings:\n${report(failing)}`);
@@ -195,7 +195,7 @@ test('server, resource and log pages and their dialogs pass axe in every theme',
       failing.push(...await auditOverlay(page, where, async () => {
         await page.locator('#operationMenuButton:not([disabled])').click();
         await page.locator(`#${entry}`).click();
-      }, '[role="dialog"]'));
+      }, '[role="dialog"]:visible'));
     }
 
     await go(page, '/resource/properties/node1/app-web');
