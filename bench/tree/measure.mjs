@@ -1,6 +1,7 @@
 // Measures the grid on a large generated cluster: first render after sign-in, the scripting cost
 // of a refresh that changes nothing, and the longest task while scrolling. The first render is
 // timed in the page, from the route change to the first frame that shows the whole grid.
+import { writeFileSync } from 'node:fs';
 import { fillSignInForm, launchBrowser, startCluster } from '../../console/e2e/harness.mjs';
 
 /** Counts the page's requests to the nodes; quiet() waits until none ran for a second. */
@@ -58,6 +59,14 @@ try {
     requestAnimationFrame(watch);
   }, [hierarchies * depth, nodes]);
   await fillSignInForm(page, cluster.consoleUrl, 'admin', 'admin');
+  // QV_BENCH_PROFILE=FILE: a CPU profile of the page from the click until it settles.
+  const profileFile = process.env.QV_BENCH_PROFILE;
+  const profiler = profileFile ? await context.newCDPSession(page) : undefined;
+  if (profiler) {
+    await profiler.send('Profiler.enable');
+    await profiler.send('Profiler.setSamplingInterval', { interval: 200 });
+    await profiler.send('Profiler.start');
+  }
   const start = Date.now();
   await page.locator('#signInButton').click();
   await page.waitForURL(/#\/resource\/tree$/, { timeout: 60000 });
@@ -86,6 +95,11 @@ try {
   // Everything the sign-in started has arrived before the page counts as settled.
   await network.quiet();
   const settled = Date.now();
+  if (profiler) {
+    const { profile } = await profiler.send('Profiler.stop');
+    writeFileSync(profileFile, JSON.stringify(profile));
+    console.log(`  profile written to ${profileFile}`);
+  }
   const filling = await page.evaluate(() => ({ states: window.__treeMarks.states - window.__treeMarks.landed, tasks: window.__treeMarks.tasks }));
   console.log(`  every drawn cell in its server's state ${Math.round(filling.states)} ms after landing (all servers' answers in); `
     + `meanwhile ${filling.tasks.length} tasks over 50 ms, the longest ${Math.round(Math.max(0, ...filling.tasks))} ms`);

@@ -7,15 +7,12 @@ import {
 } from '../../core/store/qv/qvSelectors';
 import { saveSystemOrder } from '../../core/store/qv/qvThunks';
 import { createHeaderItems } from './model/headerItems';
-import { createGlobalResourceTree } from './model/resourceRows';
+import { createGlobalResourceTree, sameRows } from './model/resourceRows';
 import { rollupStatus } from './model/rowStatus';
 import { reorderServers } from './model/serverOrder';
 import { sortRows } from './model/sortRows';
 
-function sameRecords(a: Record<string, unknown>, b: Record<string, unknown>): boolean {
-  const keys = Object.keys(a);
-  return keys.length === Object.keys(b).length && keys.every((key) => key in b && a[key] === b[key]);
-}
+const sameNames = (a: string[], b: string[]) => a.length === b.length && a.every((name, i) => name === b[i]);
 
 /** The value of the previous render while `equal` holds between it and the new one. */
 function useStableValue<T>(value: T, equal: (a: T, b: T) => boolean): T {
@@ -30,7 +27,7 @@ export function useTreeGrid() {
   // A new picture that names the same servers in the same states keeps the columns and rows.
   const servers = useStableValue(useAppSelector(allStatusSystemsOrderedSelector), isEqual);
   // The same servers' same records in another order make the same rows.
-  const allStatus = useStableValue(useAppSelector(allStatusSelector), sameRecords);
+  const allStatus = useStableValue(useAppSelector(allStatusSelector), sameRows);
   const commpaths = useAppSelector(commpathsSelector);
   const solo = useAppSelector(isQVSOLO);
   const sort = useAppSelector((state) => state.ui.resourceSort);
@@ -38,8 +35,10 @@ export function useTreeGrid() {
   const hidden = useAppSelector((state) => state.ui.resourceHidden);
 
   const headers = useMemo(() => createHeaderItems(servers, commpaths), [servers, commpaths]);
-  const serverNames = useMemo(() => servers.map((s) => s.name), [servers]);
-  const rows = useMemo(() => createGlobalResourceTree(servers, allStatus, solo), [servers, allStatus, solo]);
+  // Rows follow the column order, not the servers' states: a server coming up keeps the rows.
+  const serverNames = useStableValue(useMemo(() => servers.map((s) => s.name), [servers]), sameNames);
+  const columns = useMemo(() => serverNames.map((name) => ({ name })), [serverNames]);
+  const rows = useMemo(() => createGlobalResourceTree(columns, allStatus, solo), [columns, allStatus, solo]);
   const sortedRows = useMemo(() => sortRows(rows, sort, displayNameType), [rows, sort, displayNameType]);
   const rollup = useMemo(() => rollupStatus(rows), [rows]);
 

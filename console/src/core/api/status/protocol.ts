@@ -1,5 +1,5 @@
-// Messages between the page and the status worker, which fetches /qdb/status answers off the
-// page's thread and tells the page when an answer is unchanged.
+// Messages between the page and the status worker, which fetches, parses and normalises
+// /qdb/status answers off the page's thread and tells the page when an answer is unchanged.
 export interface FetchStatusMessage {
   kind: 'fetch';
   id: number;
@@ -15,11 +15,16 @@ export type ToWorker = FetchStatusMessage | { kind: 'abort'; id: number } | { ki
 
 export type FromWorker =
   /**
-   * A new picture for the server: the answer's text as the node sent it (a string crosses threads
-   * far faster than a cloned object tree) and the query form it answers, numbered so that later
-   * identical answers can refer to it.
+   * Part of a new picture: some of its normalised resources as JSON text (a string crosses threads
+   * far faster than a cloned object tree). A large answer comes in several parts, so that the page
+   * parses it in several short tasks rather than one long one.
    */
-  | { kind: 'answer'; id: number; server: string; seq: number; text: string; kitState: boolean }
+  | { kind: 'part'; id: number; text: string }
+  /**
+   * The end of a new picture: its server list as JSON text, after all its parts; numbered so that
+   * later identical answers can refer to it.
+   */
+  | { kind: 'answer'; id: number; server: string; seq: number; systems: string }
   /** The answer is the picture already sent under seq. */
   | { kind: 'same'; id: number; server: string; seq: number }
   | { kind: 'http-error'; id: number; status: number; statusText: string; body: string; headers: Record<string, string> }

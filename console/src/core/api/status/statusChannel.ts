@@ -1,6 +1,6 @@
-// The page's side of the status worker. A status call hands the request to the worker, keeps the
-// last picture of every server and gives it back, the same object, when the worker reports an
-// unchanged answer. The call is made without an axios client (hundreds of them per refresh on a
+// The page's side of the status worker. A status call hands the request to the worker, takes the
+// normalised picture in parts (each parsed in a task of its own), keeps the last picture of every
+// server and gives it back, the same object, when the worker reports an unchanged answer. The call is made without an axios client (hundreds of them per refresh on a
 // large cluster cost the page real time), but it behaves as one: the token is read when the call
 // leaves, the standard time limit and the shared cancellation apply, and failures take axios's
 // shapes and pass through the request layer's answer hook like every other call's.
@@ -10,7 +10,7 @@ import { sharedSignal } from '../cancellation';
 import { createClient, tokenFor, translateFailure } from '../client';
 import { STANDARD_TIMEOUT } from '../limits';
 import { normaliseStatus } from '../normalise';
-import type { StatusRecord } from '../types';
+import type { ResourceRecord, ServerRecord, StatusRecord } from '../types';
 import type { FromWorker, ToWorker } from './protocol';
 
 export interface WorkerPort {
@@ -27,6 +27,8 @@ export interface StatusCallOptions {
 }
 
 interface Pending {
+  /** The parts of the picture being received, parsed and frozen as they came. */
+  parts: ResourceRecord[][];
   server: string;
   options: StatusCallOptions;
   url: string;
@@ -78,18 +80,20 @@ export function createStatusChannel(port: WorkerPort): StatusChannel {
   let broken = false;
 
   port.onmessage = ({ data: message }) => {
-    let record: StatusRecord | undefined;
-    if (message.kind === 'answer') {
-      record = deepFreeze(normaliseStatus(parsedBody(message.text), message.kitState));
-      held.set(message.server, { seq: message.seq, record });
-    }
     const entry = pending.get(message.id);
     if (!entry) return;
     switch (message.kind) {
-      case 'answer':
-        pending.delete(message.id);
-        entry.resolve(record as StatusRecord);
+      case 'part':
+        entry.parts.push(deepFreeze(JSON.parse(message.text) as ResourceRecord[]));
         return;
+      case 'answer': {
+        pending.delete(message.id);
+        const resources = entry.parts.length === 1 ? entry.parts[0] : ([] as ResourceRecord[]).concat(...entry.parts);
+        const record = deepFreeze({ systems: JSON.parse(message.systems) as ServerRecord[], resources });
+        held.set(message.server, { seq: message.seq, record });
+        entry.resolve(record);
+        return;
+      }
       case 'same': {
         const kept = held.get(message.server);
         if (kept && kept.seq === message.seq) {
@@ -97,6 +101,7 @@ export function createStatusChannel(port: WorkerPort): StatusChannel {
           entry.resolve(kept.record);
         } else if (!entry.asked) {
           entry.asked = true;
+          entry.parts = [];
           port.postMessage({ kind: 'fetch', id: message.id, server: entry.server, url: entry.url, headers: entry.headers, kitState: entry.options.kitState, fresh: true });
         }
         return;
@@ -150,7 +155,7 @@ export function createStatusChannel(port: WorkerPort): StatusChannel {
     };
     const onAbort = () => giveUp(new CanceledError(undefined, config));
     pending.set(id, {
-      server, options, url, headers, config, asked: false,
+      parts: [], server, options, url, headers, config, asked: false,
       resolve: (record) => { settle(); resolve(record); },
       reject: (failure) => { settle(); reject(failure); },
     });

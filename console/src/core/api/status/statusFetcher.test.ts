@@ -1,5 +1,6 @@
 import type { FromWorker, ToWorker } from './protocol';
-import { createStatusFetcher } from './statusFetcher';
+import { normaliseResource } from '../normalise';
+import { createStatusFetcher, normalisedParts } from './statusFetcher';
 
 const plain = JSON.stringify({ systems: [{ name: 'n1', state: 'ALIVE' }], resources: [{ tag: 'ip', state: 'ISP', app: 'comm', type: 'ip' }] });
 const withKit = JSON.stringify({ systems: [{ name: 'n1', state: 'ALIVE' }], resources: [{ tag: 'md', state: 'ISP', kit_state: 'InSync' }] });
@@ -28,9 +29,10 @@ function setUp(answers: (string | { status: number; body: string } | Error | 'ha
 }
 
 describe('status worker', () => {
-  it('sends a new answer as it came, and refers to it while the text stays the same', async () => {
+  it('sends a new answer normalised, and refers to it while the text stays the same', async () => {
     const worker = setUp([plain, plain, plain]);
-    expect(await worker.ask('n1', false)).toEqual({ kind: 'answer', id: 1, server: 'n1', seq: 1, text: plain, kitState: false });
+    expect(await worker.ask('n1', false)).toEqual({ kind: 'answer', id: 1, server: 'n1', seq: 1, systems: '[{"name":"n1","state":"ALIVE"}]' });
+    expect(worker.posted[0]).toEqual({ kind: 'part', id: 1, text: JSON.stringify([normaliseResource(JSON.parse(plain).resources[0], false)]) });
     expect(await worker.ask('n1', false)).toMatchObject({ kind: 'same', seq: 1 });
     // The other query form normalises the same text to an equal record when it names no kit state.
     expect(await worker.ask('n1', true)).toMatchObject({ kind: 'same', seq: 1 });
@@ -67,5 +69,24 @@ describe('status worker', () => {
     worker.handle({ kind: 'abort', id: 7 });
     await pendingFetch;
     expect(worker.posted).toEqual([]);
+  });
+
+  it.each([
+    ['a large answer', 100, 1000],
+    ['a small answer', 3, 1 << 20],
+    ['one resource per part at the least', 5, 1],
+  ])('cuts %s into parts that together hold every resource in order', (_name, count, partChars) => {
+    const resources = Array.from({ length: count }, (_, i) => ({ tag: `r${i}`, state: 'ISP', equivs: [{ local_pri: 1, remote_pri: 2 }] }));
+    const text = JSON.stringify({ systems: [{ name: 'n1' }], resources });
+    const { parts, systems } = normalisedParts(text, false, partChars);
+    const joined = parts.flatMap((part) => JSON.parse(part) as { tag: string }[]);
+    expect(joined.map((r) => r.tag)).toEqual(resources.map((r) => r.tag));
+    expect(joined[0]).toMatchObject({ dependencies: { parents: [], children: [] }, equivalencies: [{ local_priority: 1, remote_priority: 2 }] });
+    expect(JSON.parse(systems)).toEqual([{ name: 'n1' }]);
+    if (partChars < text.length) expect(parts.length).toBeGreaterThan(1);
+  });
+
+  it('sends no parts and no servers for an answer that is not JSON', () => {
+    expect(normalisedParts('<html>proxy page</html>', false)).toEqual({ parts: [], systems: '[]' });
   });
 });

@@ -1,5 +1,27 @@
 // The status worker's logic, apart from the worker global so that it can be tested in-thread.
+import { normaliseStatus } from '../normalise';
 import type { FromWorker, ToWorker } from './protocol';
+
+/** About this many characters of resources go in one part: a few milliseconds of parsing. */
+export const PART_CHARS = 256 * 1024;
+
+function parsed(text: string): unknown {
+  try {
+    return JSON.parse(text);
+  } catch {
+    return undefined;
+  }
+}
+
+/** The answer normalised for its query form, its resources cut into parts of about `partChars`. */
+export function normalisedParts(text: string, kitState: boolean, partChars = PART_CHARS): { parts: string[]; systems: string } {
+  const record = normaliseStatus(parsed(text), kitState);
+  const { resources } = record;
+  const perPart = Math.max(1, Math.floor(resources.length * partChars / Math.max(1, text.length)));
+  const parts: string[] = [];
+  for (let at = 0; at < resources.length; at += perPart) parts.push(JSON.stringify(resources.slice(at, at + perPart)));
+  return { parts, systems: JSON.stringify(record.systems) };
+}
 
 interface LastAnswer {
   text: string;
@@ -38,7 +60,9 @@ export function createStatusFetcher(fetchImpl: typeof fetch, post: (message: Fro
       }
       seq += 1;
       last.set(server, { text, kitState, seq });
-      post({ kind: 'answer', id, server, seq, text, kitState });
+      const { parts, systems } = normalisedParts(text, kitState);
+      for (const part of parts) post({ kind: 'part', id, text: part });
+      post({ kind: 'answer', id, server, seq, systems });
     } catch (failure) {
       if (controller.signal.aborted) return; // the page has already settled the request
       post({ kind: 'network-error', id, message: failure instanceof Error ? failure.message : String(failure) });

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import type { CommPath } from '../../../core/api/types';
+import type { CommPath, StatusRecord } from '../../../core/api/types';
 import { alive, deps, eqv, res, status, twoNodeCluster } from './fixtures';
 import { createHeaderItems } from './headerItems';
-import { createGlobalResourceTree, createResourceItems, getGlobalResourceRoots, getRootResources } from './resourceRows';
+import { createGlobalResourceTree, createResourceItems, getGlobalResourceRoots, getRootResources, sameRows } from './resourceRows';
 import { rollupStatus, rowStatus } from './rowStatus';
 import { commPathHealth, serverStatus } from './serverStatus';
 import { sortRows } from './sortRows';
@@ -134,6 +134,33 @@ describe('rows of the grid', () => {
     expect(rows[0].resources['n2']).toEqual({ server: 'n2', tag: 'web-dr', id: 'unknown', status: 'UNKNOWN', app: 'unknown', type: 'unknown', priority: 20 });
     expect(rows[0].globalStatus).toBe('warning');
     expect(createResourceItems([{ server: 'n3', tag: 'nowhere' }], allStatus).n3.priority).toBe(1);
+  });
+
+  it('lists each child of a row once when a child also depends on its sibling on every server', () => {
+    // top -> c -> d and top -> d, on both servers; a grandchild's rows must not undo the row's own
+    // record of the children it has already listed from the other server.
+    const servers = alive('n1', 'n2');
+    const onServer = (me: string, other: string, state: string) => status(servers, [
+      res('top', state, { ...deps([], ['c', 'd']), ...eqv([me, 'top', 1], [other, 'top', 2]) }),
+      res('c', state, { ...deps(['top'], ['d']), ...eqv([me, 'c', 1], [other, 'c', 2]) }),
+      res('d', state, { ...deps(['top', 'c'], []), ...eqv([me, 'd', 1], [other, 'd', 2]) }),
+    ]);
+    const rows = createGlobalResourceTree(servers, { n1: onServer('n1', 'n2', 'ISP'), n2: onServer('n2', 'n1', 'OSU') });
+    const outline = (list: GlobalResourceRow[]): unknown[] => list.map((r) => [r.row, r.name, outline(r.children)]);
+    expect(outline(rows)).toEqual([[0, 'top', [[1, 'c', [[2, 'd', []]]], [3, 'd', []]]]]);
+  });
+
+  it.each([
+    ['the same records', (a: Record<string, StatusRecord>) => ({ ...a }), true],
+    ['the same records in another order', (a: Record<string, StatusRecord>) => ({ n2: a.n2, n1: a.n1 }), true],
+    ['a server added by name only', (a: Record<string, StatusRecord>) => ({ ...a, n3: status(alive('n3'), []) }), true],
+    ['a new record of one server', (a: Record<string, StatusRecord>) => ({ ...a, n2: { ...a.n2 } }), false],
+    ['a server that no longer reports its resources', (a: Record<string, StatusRecord>) => ({ ...a, n2: status(alive('n2'), []) }), false],
+    ['a server that left', (a: Record<string, StatusRecord>) => ({ n1: a.n1 }), false],
+  ])('rebuilds the rows or not after %s', (_name, change, same) => {
+    const { allStatus } = twoNodeCluster();
+    expect(sameRows(allStatus, change(allStatus))).toBe(same);
+    expect(sameRows(change(allStatus), allStatus)).toBe(same);
   });
 
   it('lists a child held on several servers under different tags once', () => {

@@ -1,13 +1,32 @@
 // The rows of the grid: hierarchies grouped across servers by their equivalencies and nested by
 // dependency, each row owned by the first server in column order that holds its root.
+// One build walks tens of thousands of cells on a large cluster and runs whenever a server's
+// answer arrives, so it looks resources up through per-record indexes resolved once per build
+// and allocates little per row.
 import type { ResourceRecord, ServerRecord, StatusRecord } from '../../../core/api/types';
 import { rowStatus } from './rowStatus';
-import { lookupRemotePriority, lookupResource } from './statusIndex';
+import { lookupRemotePriority, resourcesByTag } from './statusIndex';
 import type { GlobalResourceRow, GroupMember, ResourceItem } from './types';
 
 type AllStatus = Record<string, StatusRecord>;
 
-const findResource = lookupResource;
+const reportsResources = (status: StatusRecord | undefined) => (status?.resources?.length ?? 0) > 0;
+
+/**
+ * Whether two pictures make the same rows: the same records of every server that reports
+ * resources. A server known only by name (no resources yet, as while sign-in finds the servers
+ * one by one) adds no row and no cell, so it does not rebuild the rows.
+ */
+export function sameRows(a: AllStatus, b: AllStatus): boolean {
+  let count = 0;
+  for (const key of Object.keys(a)) {
+    if (!reportsResources(a[key])) continue;
+    if (a[key] !== b[key]) return false;
+    count += 1;
+  }
+  for (const key of Object.keys(b)) if (reportsResources(b[key])) count -= 1;
+  return count === 0;
+}
 
 const hasParents = (resource: ResourceRecord) => (resource.dependencies?.parents ?? []).length > 0;
 
@@ -16,37 +35,58 @@ export function getRootResources(status: StatusRecord | undefined): ResourceReco
   return (status?.resources ?? []).filter((resource) => !hasParents(resource));
 }
 
-/** The top-level groups of (server, tag) pairs, one per row. */
-export function getGlobalResourceRoots(servers: ServerRecord[], allStatus: AllStatus): GroupMember[][] {
+/** Each reporting server's resources by tag, for one build. */
+type Indexes = Map<string, Map<string, ResourceRecord>>;
+
+function indexesOf(allStatus: AllStatus): Indexes {
+  const indexes: Indexes = new Map();
+  for (const server of Object.keys(allStatus)) {
+    const status = allStatus[server];
+    if (status) indexes.set(server, resourcesByTag(status));
+  }
+  return indexes;
+}
+
+function rootGroups(servers: ServerRecord[], indexes: Indexes, allStatus: AllStatus): GroupMember[][] {
   // Roots already grouped with an earlier server's root; a server's own removals apply to later ones.
   const taken = new Map<string, Set<string>>();
   const groups: GroupMember[][] = [];
   for (const server of servers) {
-    const takenHere = new Set(taken.get(server.name));
-    const own = getRootResources(allStatus[server.name]).map((r) => r.tag).filter((tag) => !takenHere.has(tag));
-    for (const tag of own) {
-      const root = findResource(allStatus, server.name, tag);
+    const takenHere = taken.has(server.name) ? new Set(taken.get(server.name)) : undefined;
+    const own = indexes.get(server.name);
+    for (const resource of allStatus[server.name]?.resources ?? []) {
+      const { tag } = resource;
+      if (hasParents(resource) || takenHere?.has(tag)) continue;
+      // A repeated tag is looked up as its first record, as every other lookup does.
+      const root = own?.get(tag);
       const group: GroupMember[] = [{ server: server.name, tag }];
       let dropped = false;
       for (const equivalency of root?.equivalencies ?? []) {
         const remoteServer = equivalency.remote_sys ?? '';
         const remoteTag = equivalency.remote_tag ?? '';
-        const remote = findResource(allStatus, remoteServer, remoteTag);
-        if (remote === undefined) {
-          group.push({ server: remoteServer, tag: remoteTag });
-        } else if (hasParents(remote)) {
+        const remote = indexes.get(remoteServer)?.get(remoteTag);
+        if (remote !== undefined && hasParents(remote)) {
           dropped = true;
           break;
-        } else {
-          group.push({ server: remoteServer, tag: remoteTag });
-          if (!taken.has(remoteServer)) taken.set(remoteServer, new Set());
-          taken.get(remoteServer)?.add(remoteTag);
         }
+        group.push({ server: remoteServer, tag: remoteTag });
+        if (remote === undefined) continue;
+        let takenThere = taken.get(remoteServer);
+        if (!takenThere) {
+          takenThere = new Set();
+          taken.set(remoteServer, takenThere);
+        }
+        takenThere.add(remoteTag);
       }
       if (!dropped) groups.push(group);
     }
   }
   return groups;
+}
+
+/** The top-level groups of (server, tag) pairs, one per row. */
+export function getGlobalResourceRoots(servers: ServerRecord[], allStatus: AllStatus): GroupMember[][] {
+  return rootGroups(servers, indexesOf(allStatus), allStatus);
 }
 
 /** The priority another server's equivalency gives this server's copy; 1 when none names it. */
@@ -75,16 +115,22 @@ function itemOf(server: string, resource: ResourceRecord): ResourceItem {
   return item;
 }
 
-/** One cell per member; a member its server does not report becomes an "UNKNOWN" placeholder. */
-export function createResourceItems(group: GroupMember[], allStatus: AllStatus): Record<string, ResourceItem> {
+function placeholder(allStatus: AllStatus, server: string, tag: string): ResourceItem {
+  return { server, tag, id: 'unknown', status: 'UNKNOWN', app: 'unknown', type: 'unknown', priority: getRemotePriority(allStatus, server, tag) };
+}
+
+function itemsOf(group: GroupMember[], indexes: Indexes, allStatus: AllStatus): Record<string, ResourceItem> {
   const items: Record<string, ResourceItem> = {};
   for (const { server, tag } of group) {
-    const resource = findResource(allStatus, server, tag);
-    items[server] = resource
-      ? itemOf(server, resource)
-      : { server, tag, id: 'unknown', status: 'UNKNOWN', app: 'unknown', type: 'unknown', priority: getRemotePriority(allStatus, server, tag) };
+    const resource = indexes.get(server)?.get(tag);
+    items[server] = resource ? itemOf(server, resource) : placeholder(allStatus, server, tag);
   }
   return items;
+}
+
+/** One cell per member; a member its server does not report becomes an "UNKNOWN" placeholder. */
+export function createResourceItems(group: GroupMember[], allStatus: AllStatus): Record<string, ResourceItem> {
+  return itemsOf(group, indexesOf(allStatus), allStatus);
 }
 
 /** The rows of the grid, numbered in pre-order from 0. */
@@ -94,28 +140,30 @@ export function createGlobalResourceTree(
   isSolo = false,
 ): GlobalResourceRow[] {
   if (servers.length === 0 || Object.keys(allStatus).length === 0) return [];
+  const indexes = indexesOf(allStatus);
+  // Which (server, tag) a row's child walk has consumed: the number of the row that consumed it.
+  // One map for the whole build; a mark counts only for the row that made it.
+  const consumedBy = new Map<string, Map<string, number>>();
+  for (const server of servers) consumedBy.set(server.name, new Map());
   let next = 0;
 
-  const build = (group: GroupMember[]): GlobalResourceRow => {
-    const row = next;
-    next += 1;
-    const resources = createResourceItems(group, allStatus);
-    // Each member's children, in server column order; a child grouped with an earlier child of
-    // another server is consumed there and skipped in its own server's list.
+  /** The child groups of a row: its members' children in server column order, each child once. */
+  const childGroups = (row: number, group: GroupMember[]): GroupMember[][] => {
+    // Each member's children, the last member of a server winning.
     const childLists = new Map<string, string[]>();
     for (const { server, tag } of group) {
-      const resource = findResource(allStatus, server, tag);
+      const resource = indexes.get(server)?.get(tag);
       if (resource) childLists.set(server, resource.dependencies?.children ?? []);
     }
-    const consumed = new Map<string, Set<string>>();
-    const children: GlobalResourceRow[] = [];
+    const groups: GroupMember[][] = [];
     for (const server of servers) {
       const list = childLists.get(server.name);
-      if (!list) continue;
-      const skip = consumed.get(server.name);
+      if (!list || list.length === 0) continue;
+      const consumed = consumedBy.get(server.name);
+      const index = indexes.get(server.name);
       for (const childTag of list) {
-        if (skip?.has(childTag)) continue;
-        const child = findResource(allStatus, server.name, childTag);
+        if (consumed?.get(childTag) === row) continue;
+        const child = index?.get(childTag);
         if (!child) continue;
         const childGroup: GroupMember[] = [{ server: server.name, tag: childTag }];
         for (const equivalency of child.equivalencies ?? []) {
@@ -123,17 +171,21 @@ export function createGlobalResourceTree(
           const remoteTag = equivalency.remote_tag ?? '';
           childGroup.push({ server: remoteServer, tag: remoteTag });
           // The list being walked is not changed under the walk, and it is never walked again.
-          if (remoteServer === server.name || !childLists.has(remoteServer)) continue;
-          let taken = consumed.get(remoteServer);
-          if (!taken) {
-            taken = new Set();
-            consumed.set(remoteServer, taken);
-          }
-          taken.add(remoteTag);
+          if (remoteServer !== server.name && childLists.has(remoteServer)) consumedBy.get(remoteServer)?.set(remoteTag, row);
         }
-        children.push(build(childGroup));
+        groups.push(childGroup);
       }
     }
+    return groups;
+  };
+
+  const build = (group: GroupMember[]): GlobalResourceRow => {
+    const row = next;
+    next += 1;
+    const resources = itemsOf(group, indexes, allStatus);
+    // All of this row's child groups first, then their rows: the marks above belong to this row
+    // alone, and the children's rows still follow in pre-order.
+    const children = childGroups(row, group).map(build);
     const first = resources[group[0].server];
     return {
       name: group[0].tag,
@@ -145,5 +197,5 @@ export function createGlobalResourceTree(
     };
   };
 
-  return getGlobalResourceRoots(servers, allStatus).map(build);
+  return rootGroups(servers, indexes, allStatus).map(build);
 }

@@ -7,7 +7,8 @@ type AllStatus = Record<string, StatusRecord>;
 
 const byTagCache = new WeakMap<StatusRecord, Map<string, ResourceRecord>>();
 
-function resourcesByTag(status: StatusRecord): Map<string, ResourceRecord> {
+/** The record's resources by tag, the first of a repeated tag winning. */
+export function resourcesByTag(status: StatusRecord): Map<string, ResourceRecord> {
   let byTag = byTagCache.get(status);
   if (!byTag) {
     byTag = new Map();
