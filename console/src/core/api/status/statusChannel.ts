@@ -9,7 +9,6 @@ import { baseAddress, joinPath } from '../address';
 import { sharedSignal } from '../cancellation';
 import { createClient, tokenFor, translateFailure } from '../client';
 import { STANDARD_TIMEOUT } from '../limits';
-import { normaliseStatus } from '../normalise';
 import type { ResourceRecord, ServerRecord, StatusRecord } from '../types';
 import type { FromWorker, ToWorker } from './protocol';
 
@@ -50,6 +49,8 @@ const statusPath = (kitState: boolean) => (kitState ? '/qdb/status?extra=kit_sta
 /** The status call made in this thread: where there are no workers, or the worker cannot start. */
 export async function fetchStatusInThread(server: string, options: StatusCallOptions): Promise<StatusRecord> {
   const answer = await createClient(server, { token: options.token, timeout: options.timeout }).get(statusPath(options.kitState));
+  // Loaded on first use: the worker normalises on its own, so the first load need not carry it.
+  const { normaliseStatus } = await import('../normalise');
   return normaliseStatus(answer.data, options.kitState);
 }
 
