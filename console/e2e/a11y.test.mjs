@@ -98,8 +98,10 @@ async function closeOverlays(page) {
     const top = open.last();
     const closeMark = top.locator('.MuiDialogTitle-root button:not([disabled])');
     const discard = top.locator('.MuiDialogActions-root button.MuiButton-contained:not([disabled])');
-    if (attempt > 0 && await discard.count() && (stuck || !(await closeMark.count()))) await discard.first().click();
-    else if (await closeMark.count()) await closeMark.first().click();
+    // A button may leave with its closing dialog before the click lands: look again rather than wait.
+    const click = (button) => button.first().click({ timeout: 3000 }).catch(() => {});
+    if (attempt > 0 && await discard.count() && (stuck || !(await closeMark.count()))) await click(discard);
+    else if (await closeMark.count()) await click(closeMark);
     else await page.keyboard.press('Escape');
     stuck = !(await page.waitForFunction((before) => document.querySelectorAll('.MuiModal-root:not(.MuiModal-hidden)').length !== before,
       count, { timeout: 3000 }).then(() => true, () => false));
