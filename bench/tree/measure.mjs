@@ -21,7 +21,7 @@ function watchConsoleRequests(page) {
   };
 }
 
-const [nodes, hierarchies, depth] = process.argv.slice(2).map(Number);
+const [nodes, hierarchies, depth, completeGoal] = process.argv.slice(2).map(Number);
 const cluster = await startCluster({ generate: { nodes, hierarchies, depth } });
 const browser = await launchBrowser();
 try {
@@ -101,8 +101,8 @@ try {
     console.log(`  profile written to ${profileFile}`);
   }
   const filling = await page.evaluate(() => ({ states: window.__treeMarks.states - window.__treeMarks.landed, tasks: window.__treeMarks.tasks }));
-  console.log(`  every drawn cell in its server's state ${Math.round(filling.states)} ms after landing (all servers' answers in); `
-    + `meanwhile ${filling.tasks.length} tasks over 50 ms, the longest ${Math.round(Math.max(0, ...filling.tasks))} ms`);
+  console.log(`  every drawn cell in its server's state ${Math.round(filling.states)} ms after landing (goal under ${completeGoal}); `
+    + `meanwhile ${filling.tasks.length} tasks over 50 ms, the longest ${Math.round(Math.max(0, ...filling.tasks))} ms (goal: none over 200)`);
   console.log(`  settled (no request for 1 s) ${settled - start - 1000} ms after the click`);
 
   // A refresh that changes nothing: scripting time of the page while it runs. The end is seen
