@@ -9,9 +9,12 @@ test('revoked tokens open the re-authentication dialog after the next call', asy
     await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
     await page.locator('.serverHeader[data-server="node2"]').waitFor();
     await env.cluster.control('POST', '/tokens/revoke', { node: 'node2' });
-    await page.locator('#refreshButton').click();
+    // A call still running from the sign-in may meet the revoked token first and open the dialog
+    // before the refresh is clicked; either call is "the next call".
+    const dialog = page.locator('#reSignInServer-node2');
+    await Promise.race([dialog.waitFor({ timeout: 15000 }), page.locator('#refreshButton').click({ timeout: 15000 })]);
 
-    await page.locator('#reSignInServer-node2').waitFor({ timeout: 15000 });
+    await dialog.waitFor({ timeout: 15000 });
     await page.locator('#reSignIn-node2-username').fill('admin');
     await page.locator('#reSignIn-node2-password').fill('admin');
     await page.locator('#reSignIn-node2-signInButton').click();
