@@ -39,7 +39,9 @@ export function ShapeInput({ field, id, value, choices, disabled = false, loadin
   const emptyNote = field.emptyKey && !loading && choices !== undefined && offeredBesidesNone.length === 0
     ? msg(field.emptyKey, Object.fromEntries((field.emptyKeyValues ?? []).map((name) => [name, text(form?.[name])])))
     : undefined;
-  const helperText = error ?? emptyNote;
+  // A list that loaded empty is an error of its own, told apart from a refusal by its id.
+  const helperText = error ?? (emptyNote && <span id={`${id}Empty`}>{emptyNote}</span>);
+  const inError = Boolean(error) || emptyNote !== undefined;
   const labelledBy = `${id}Label`;
 
   if (field.kind === 'toggle') {
@@ -58,7 +60,7 @@ export function ShapeInput({ field, id, value, choices, disabled = false, loadin
         >
           {offered.map((choice) => <ToggleButton key={choice} value={choice}>{choiceText(choice)}</ToggleButton>)}
         </ToggleButtonGroup>
-        {helperText && <FormHelperText error={Boolean(error)}>{helperText}</FormHelperText>}
+        {helperText && <FormHelperText error={inError}>{helperText}</FormHelperText>}
       </>
     );
   }
@@ -75,7 +77,7 @@ export function ShapeInput({ field, id, value, choices, disabled = false, loadin
         size="small"
         value={chosen}
         disabled={disabled || field.readOnly || nothingOffered}
-        error={Boolean(error)}
+        error={inError}
         helperText={helperText}
         onChange={(event) => onChange(list(event.target.value))}
         slotProps={{
@@ -100,15 +102,17 @@ export function ShapeInput({ field, id, value, choices, disabled = false, loadin
   }
 
   if (field.kind === 'list') {
+    // A value the list does not offer shows as nothing chosen.
+    const shown = offered.includes(text(value)) ? text(value) : '';
     return (
       <TextField
         id={id}
         select
         fullWidth
         size="small"
-        value={text(value)}
+        value={shown}
         disabled={disabled || field.readOnly}
-        error={Boolean(error)}
+        error={inError}
         helperText={helperText}
         onChange={(event) => onChange(event.target.value)}
         slotProps={{
@@ -136,7 +140,7 @@ export function ShapeInput({ field, id, value, choices, disabled = false, loadin
         autoComplete={field.kind === 'password' ? 'new-password' : 'off'}
         value={text(value)}
         disabled={disabled}
-        error={Boolean(error)}
+        error={inError}
         helperText={helperText}
         onChange={(event) => onChange(event.target.value)}
         onBlur={onBlur}

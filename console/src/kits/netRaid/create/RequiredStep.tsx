@@ -2,26 +2,37 @@
 // that type asks. A change of type empties them and loads their lists afresh (a newer change
 // aborts the older loads).
 import Box from '@mui/material/Box';
-import TextField from '@mui/material/TextField';
 import { useState } from 'react';
 import { clearAllFormError } from '../../../core/notifications/notificationsSlice';
 import { updateFormValueAndChoices } from '../../../operations/kitform/createFormSlice';
 import { CreateStepButtons } from '../../../operations/kitform/CreateStepButtons';
 import { useDependentFieldUpdater } from '../../../operations/kitform/useDependentFieldUpdater';
 import { FieldRow } from '../../shape/FieldRow';
+import { ShapeInput } from '../../shape/ShapeInput';
 import { useCreateRefusal } from '../../shape/create/useCreateRefusal';
+import type { ShapeField } from '../../shape/types';
 import {
-  HIERARCHY_TYPES, NEW_FILESYSTEM, requiredStepValid, requiredValidationParameters, text, typeChange, typeFields, typeLoad, typeLoads, type TypeField,
+  NEW_FILESYSTEM, requiredStepValid, requiredValidationParameters, text, typeChange, typeFields, typeLoad, typeLoads, type TypeField,
 } from '../mirrorCreate';
 import { hierarchyTypeText } from '../mirrorRules';
-import { ChoiceList } from './ChoiceList';
 import { useMirrorCreateForm } from './useMirrorCreateForm';
 import { validateMirrorStep } from './validateMirrorStep';
 
-const LIST_ROWS: Record<Exclude<TypeField, 'mount_point'>, { label: string; tip: string; emptyKey?: string }> = {
-  device: { label: 'NetRaid_SourceDisk', tip: 'NetRaid_Tips_SourceDisk', emptyKey: 'NetRaid_SourceDiskNotFound' },
-  fs_type: { label: 'NetRaid_NewFileSystemType', tip: 'NetRaid_Tips_NewFileSystemType' },
+// Its three choices come with the step's set-up.
+const HIERARCHY_TYPE: ShapeField = {
+  name: 'hierarchy_type', kind: 'list', label: 'NetRaid_HierarchyType', tip: 'NetRaid_Tips_HierarchyType', choiceLabel: hierarchyTypeText,
 };
+
+const TYPE_ROWS: Record<TypeField, ShapeField> = {
+  device: { name: 'device', kind: 'list', label: 'NetRaid_SourceDisk', tip: 'NetRaid_Tips_SourceDisk', emptyKey: 'NetRaid_SourceDiskNotFound' },
+  fs_type: { name: 'fs_type', kind: 'list', label: 'NetRaid_NewFileSystemType', tip: 'NetRaid_Tips_NewFileSystemType' },
+  mount_point: {
+    name: 'mount_point', kind: 'list', label: 'NetRaid_ExistingMountPoint', tip: 'NetRaid_Tips_ExistingMountPoint', emptyKey: 'NetRaid_ExistingMountPointNotFound',
+  },
+};
+
+// A new file system is mounted where the user says, not on a mount point the node offers.
+const NEW_MOUNT_POINT: ShapeField = { name: 'mount_point', kind: 'text', label: 'NetRaid_NewMountPoint', tip: 'NetRaid_Tips_NewMountPoint' };
 
 export function RequiredStep() {
   const { dispatch, form, choices, validating, server, setFields } = useMirrorCreateForm();
@@ -41,33 +52,17 @@ export function RequiredStep() {
     }
   };
 
-  const row = (field: TypeField) => {
-    const id = `netraid_${field}`;
-    const isBusy = (busy[field] ?? 0) > 0;
-    if (field === 'mount_point' && type === NEW_FILESYSTEM) {
-      return (
-        <FieldRow key={field} labelKey="NetRaid_NewMountPoint" tipKey="NetRaid_Tips_NewMountPoint" id={id}>
-          <TextField
-            id={id}
-            fullWidth
-            size="small"
-            value={text(form.mount_point)}
-            disabled={validating}
-            error={refusal('mount_point') !== undefined}
-            helperText={refusal('mount_point')}
-            onChange={(event) => setFields({ mount_point: event.target.value })}
-          />
-        </FieldRow>
-      );
-    }
-    const rowText = field === 'mount_point'
-      ? { label: 'NetRaid_ExistingMountPoint', tip: 'NetRaid_Tips_ExistingMountPoint', emptyKey: 'NetRaid_ExistingMountPointNotFound' }
-      : LIST_ROWS[field];
+  const row = (field: ShapeField, onChange: (value: string) => void) => {
+    const id = `netraid_${field.name}`;
+    const isBusy = (busy[field.name] ?? 0) > 0;
+    // A list is off while it has nothing to offer.
+    const nothingOffered = field.kind === 'list' && !choices[field.name]?.length;
     return (
-      <FieldRow key={field} labelKey={rowText.label} tipKey={rowText.tip} id={id}>
-        <ChoiceList
-          id={id} value={text(form[field])} choices={choices[field]} busy={isBusy} disabled={validating}
-          emptyKey={rowText.emptyKey} refusal={refusal(field)} onChange={(value) => setFields({ [field]: value })}
+      <FieldRow key={field.name} labelKey={field.label} tipKey={field.tip} id={id}>
+        <ShapeInput
+          field={field} id={id} value={form[field.name]} choices={choices[field.name]}
+          loading={isBusy} disabled={validating || isBusy || nothingOffered} error={refusal(field.name)}
+          onChange={(next) => onChange(text(next))}
         />
       </FieldRow>
     );
@@ -75,13 +70,11 @@ export function RequiredStep() {
 
   return (
     <Box id="netraidRequiredStep">
-      <FieldRow labelKey="NetRaid_HierarchyType" tipKey="NetRaid_Tips_HierarchyType" id="netraid_hierarchy_type">
-        <ChoiceList
-          id="netraid_hierarchy_type" value={type} choices={[...HIERARCHY_TYPES]} busy={false} disabled={validating}
-          refusal={refusal('hierarchy_type')} choiceText={hierarchyTypeText} onChange={changeType}
-        />
-      </FieldRow>
-      {typeFields(type).map(row)}
+      {row(HIERARCHY_TYPE, changeType)}
+      {typeFields(type).map((field) => row(
+        field === 'mount_point' && type === NEW_FILESYSTEM ? NEW_MOUNT_POINT : TYPE_ROWS[field],
+        (value) => setFields({ [field]: value }),
+      ))}
     </Box>
   );
 }
