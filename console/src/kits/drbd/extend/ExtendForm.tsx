@@ -20,6 +20,7 @@ import { useMessageText } from '../../../core/i18n/useMessageText';
 import { useExtendKitEntry, useExtendKitEntryActions } from '../../../operations/extend/kitEntryAccessors';
 import { useMessageSourceText } from '../../../operations/kitform/MessageSourceText';
 import type { KitExtendFormValue, MessageSource } from '../../../operations/kitform/types';
+import { ExtendTextRow } from '../../shape/ExtendTextRow';
 import { FieldRow, SummaryLine } from '../../shape/FieldRow';
 import { replicationErrorFields, replicationInfoOf, type DrbdExtendChoices, type ReplicationEntry } from '../drbdExtend';
 import { DRBD_NAME, REPLICATION_MODES, replicationModeKey } from '../drbdRules';
@@ -117,10 +118,12 @@ export function ExtendForm({ templateTag }: { templateTag: string }) {
   const device = text(entry.device);
   return (
     <Box className="drbdExtendForm" data-tag={templateTag}>
-      <FieldRow labelKey="ResourceTag" labelValues={{ resource: DRBD_NAME }} tipKey="DrbdExtendTipsDrbdResourceTag" id={`${idBase}-tag`}>
-        <TextField id={`${idBase}-tag`} fullWidth size="small" value={entry.targetTag} disabled />
+      <ExtendTextRow
+        id={`${idBase}-tag`} labelKey="ResourceTag" labelValues={{ resource: DRBD_NAME }} tipKey="DrbdExtendTipsDrbdResourceTag"
+        value={entry.targetTag} disabled
+      >
         {entry.targetTag === '' && <FormHelperText error id={`${idBase}-tagEmpty`}>{msg('DrbdNoExtendTipsDrbdResourceTag')}</FormHelperText>}
-      </FieldRow>
+      </ExtendTextRow>
       <FieldRow labelKey="DrbdTargetDisk" id={`${idBase}-device`}>
         <TextField
           id={`${idBase}-device`}

@@ -1,15 +1,13 @@
 // The generic application's extend form for one resource: target tag and application info.
 import Box from '@mui/material/Box';
-import TextField from '@mui/material/TextField';
 import { useExtendKitEntry, useExtendKitEntryActions } from '../../../operations/extend/kitEntryAccessors';
-import { useMessageSourceText } from '../../../operations/kitform/MessageSourceText';
-import { FieldRow, SummaryLine } from '../../shape/FieldRow';
+import { ExtendTextRow } from '../../shape/ExtendTextRow';
+import { SummaryLine } from '../../shape/FieldRow';
 import { GEN_APP_NAME, extendEntryErrors } from '../genAppRules';
 
 const text = (value: unknown) => (typeof value === 'string' ? value : '');
 
 export function ExtendForm({ templateTag }: { templateTag: string }) {
-  const sourceText = useMessageSourceText();
   const { entry, disabled } = useExtendKitEntry(templateTag);
   const { setFields, setFieldError } = useExtendKitEntryActions(templateTag);
   if (!entry) return null;
@@ -22,33 +20,16 @@ export function ExtendForm({ templateTag }: { templateTag: string }) {
     if (problems[field]) setFieldError(field, problems[field][0]);
   };
 
-  const fieldErrors = (field: string) => entry.errors?.[field];
   return (
     <Box className="genAppExtendForm" data-tag={templateTag}>
-      <FieldRow labelKey="ResourceTag" labelValues={{ resource: GEN_APP_NAME }} tipKey="GenApp_Tips_ResourceTag" id={`${idBase}-tag`}>
-        <TextField
-          id={`${idBase}-tag`}
-          fullWidth
-          size="small"
-          value={entry.targetTag}
-          disabled={disabled}
-          error={Boolean(fieldErrors('targetTag')?.length)}
-          helperText={fieldErrors('targetTag')?.length ? sourceText(fieldErrors('targetTag')) : undefined}
-          onChange={(event) => change('targetTag', event.target.value.trim())}
-        />
-      </FieldRow>
-      <FieldRow labelKey="GenApp_AppInfo" tipKey="GenApp_Tips_AppInfo" id={`${idBase}-app_info`}>
-        <TextField
-          id={`${idBase}-app_info`}
-          fullWidth
-          size="small"
-          value={text(entry.app_info)}
-          disabled={disabled}
-          error={Boolean(fieldErrors('app_info')?.length)}
-          helperText={fieldErrors('app_info')?.length ? sourceText(fieldErrors('app_info')) : undefined}
-          onChange={(event) => change('app_info', event.target.value)}
-        />
-      </FieldRow>
+      <ExtendTextRow
+        id={`${idBase}-tag`} labelKey="ResourceTag" labelValues={{ resource: GEN_APP_NAME }} tipKey="GenApp_Tips_ResourceTag"
+        value={entry.targetTag} disabled={disabled} errors={entry.errors?.targetTag} onChange={(value) => change('targetTag', value.trim())}
+      />
+      <ExtendTextRow
+        id={`${idBase}-app_info`} labelKey="GenApp_AppInfo" tipKey="GenApp_Tips_AppInfo"
+        value={text(entry.app_info)} disabled={disabled} errors={entry.errors?.app_info} onChange={(value) => change('app_info', value)}
+      />
     </Box>
   );
 }

@@ -1,10 +1,10 @@
 // The IP address kit's extend form for one resource: tag, address (virtual or real), netmask and
 // interface of the target server; and its confirm summary.
 import Box from '@mui/material/Box';
-import TextField from '@mui/material/TextField';
 import { useMessageText } from '../../../core/i18n/useMessageText';
 import { useExtendKitEntry, useExtendKitEntryActions } from '../../../operations/extend/kitEntryAccessors';
 import { useMessageSourceText } from '../../../operations/kitform/MessageSourceText';
+import { ExtendTextRow } from '../../shape/ExtendTextRow';
 import { FieldRow, SummaryLine } from '../../shape/FieldRow';
 import { AddressInput } from '../create/AddressInput';
 import { ChoiceList } from '../create/ChoiceList';
@@ -44,22 +44,15 @@ export function ExtendForm({ templateTag }: { templateTag: string }) {
 
   return (
     <Box className="ipExtendForm" data-tag={templateTag}>
-      <FieldRow labelKey="ResourceTag" labelValues={{ resource: IP_NAME }} tipKey="IP_Tips_IPResource" id={`${idBase}-tag`}>
-        <TextField
-          id={`${idBase}-tag`}
-          fullWidth
-          size="small"
-          value={entry.targetTag}
-          disabled={disabled}
-          error={Boolean(errorText('targetTag'))}
-          helperText={errorText('targetTag')}
-          onChange={(event) => {
-            const targetTag = event.target.value.trim();
-            setFields({ targetTag });
-            showRules({ ...entry, targetTag }, ['targetTag']);
-          }}
-        />
-      </FieldRow>
+      <ExtendTextRow
+        id={`${idBase}-tag`} labelKey="ResourceTag" labelValues={{ resource: IP_NAME }} tipKey="IP_Tips_IPResource"
+        value={entry.targetTag} disabled={disabled} errors={errorsOf('targetTag')}
+        onChange={(value) => {
+          const targetTag = value.trim();
+          setFields({ targetTag });
+          showRules({ ...entry, targetTag }, ['targetTag']);
+        }}
+      />
       <FieldRow labelKey="IP_IPAddress" tipKey="IP_Tips_IPAddress" id={`${idBase}-ipaddr`}>
         <AddressInput
           id={`${idBase}-ipaddr`}
@@ -70,28 +63,17 @@ export function ExtendForm({ templateTag }: { templateTag: string }) {
         />
       </FieldRow>
       {!entry.realip && (
-        <FieldRow labelKey="IP_Netmask" tipKey="IP_Tips_Netmask" id={`${idBase}-netmask`}>
-          <TextField
-            id={`${idBase}-netmask`}
-            fullWidth
-            size="small"
-            value={entry.netmask}
-            disabled={disabled}
-            error={Boolean(errorText('netmask'))}
-            helperText={errorText('netmask')}
-            inputProps={{ list: `${idBase}-netmaskChoices` }}
-            onChange={(event) => {
-              const netmask = event.target.value.trim();
-              if (netmask === entry.netmask) return;
-              setFields({ netmask });
-              showRules({ ...entry, netmask }, ['netmask']);
-              relatedFieldChanged('netmask');
-            }}
-          />
-          <datalist id={`${idBase}-netmaskChoices`}>
-            {strings(entry.choices?.netmask).map((choice) => <option key={choice} value={choice} />)}
-          </datalist>
-        </FieldRow>
+        <ExtendTextRow
+          id={`${idBase}-netmask`} labelKey="IP_Netmask" tipKey="IP_Tips_Netmask"
+          value={entry.netmask} disabled={disabled} errors={errorsOf('netmask')} suggestions={strings(entry.choices?.netmask)}
+          onChange={(value) => {
+            const netmask = value.trim();
+            if (netmask === entry.netmask) return;
+            setFields({ netmask });
+            showRules({ ...entry, netmask }, ['netmask']);
+            relatedFieldChanged('netmask');
+          }}
+        />
       )}
       <FieldRow labelKey="IP_NetworkInterface" tipKey="IP_Tips_NetworkInterface" id={`${idBase}-device`}>
         <ChoiceList

@@ -12,6 +12,7 @@ import ExpandMoreIcon from '@mui/icons-material/ExpandMore';
 import { Message } from '../../../core/i18n/Message';
 import { useExtendKitEntry, useExtendKitEntryActions } from '../../../operations/extend/kitEntryAccessors';
 import { useMessageSourceText } from '../../../operations/kitform/MessageSourceText';
+import { ExtendTextRow } from '../../shape/ExtendTextRow';
 import { FieldRow } from '../../shape/FieldRow';
 import { MIRROR_NAME } from '../mirrorCreate';
 import { mirrorChoicesOf, replicationInfoOf } from '../mirrorExtend';
@@ -40,17 +41,10 @@ export function MirrorExtendForm({ templateTag }: { templateTag: string }) {
 
   return (
     <Box className="netraidExtendForm" data-tag={templateTag}>
-      <FieldRow labelKey="ResourceTag" labelValues={{ resource: MIRROR_NAME }} tipKey="NetRaid_Tips_ResourceTag" id={`${idBase}-tag`}>
-        <TextField
-          id={`${idBase}-tag`}
-          fullWidth
-          size="small"
-          value={entry.targetTag}
-          disabled={disabled}
-          {...errorOf('targetTag')}
-          onChange={(event) => set('targetTag', event.target.value.trim())}
-        />
-      </FieldRow>
+      <ExtendTextRow
+        id={`${idBase}-tag`} labelKey="ResourceTag" labelValues={{ resource: MIRROR_NAME }} tipKey="NetRaid_Tips_ResourceTag"
+        value={entry.targetTag} disabled={disabled} errors={entry.errors?.targetTag} onChange={(value) => set('targetTag', value.trim())}
+      />
       {servers.length === 1 ? (
         <ReplicationFields templateTag={templateTag} server={servers[0]} idBase={`${idBase}-${servers[0]}`} />
       ) : servers.map((server) => (
@@ -80,17 +74,10 @@ export function MirrorExtendForm({ templateTag }: { templateTag: string }) {
           {devices.map((choice) => <MenuItem key={choice} value={choice}>{choice}</MenuItem>)}
         </TextField>
       </FieldRow>
-      <FieldRow labelKey="NetRaid_BitmapFile" tipKey="NetRaid_Tips_BitmapFile" id={`${idBase}-bitmap`}>
-        <TextField
-          id={`${idBase}-bitmap`}
-          fullWidth
-          size="small"
-          value={text(entry.bitmap)}
-          disabled={disabled}
-          {...errorOf('bitmap')}
-          onChange={(event) => set('bitmap', event.target.value)}
-        />
-      </FieldRow>
+      <ExtendTextRow
+        id={`${idBase}-bitmap`} labelKey="NetRaid_BitmapFile" tipKey="NetRaid_Tips_BitmapFile"
+        value={text(entry.bitmap)} disabled={disabled} errors={entry.errors?.bitmap} onChange={(value) => set('bitmap', value)}
+      />
     </Box>
   );
 }
