@@ -3,6 +3,7 @@
 import type { ArkId, KitCreateComponents, KitEditPropertiesComponents, KitExtendComponents, KitStatusStyle } from '../../operations/kitform/types';
 import { BaseKitDescriptor } from '../BaseKitDescriptor';
 import { drbdPresentation } from '../presentation/kitStatePresentations';
+import { independentExtendComponents } from '../shape/extend/independentExtendComponents';
 import type { StatusText } from '../statusDisplay';
 import { DrbdActionDialog } from './action/DrbdActionDialog';
 import { DrbdMenuItems } from './action/DrbdMenuItems';
@@ -17,7 +18,6 @@ import { ExtendForm, ExtendSummary } from './extend/ExtendForm';
 import DrbdEditForm from './edit/DrbdEditForm';
 import DrbdEditResult from './edit/DrbdEditResult';
 import { DrbdPropertiesPanel } from './properties/DrbdPropertiesPanel';
-
 
 export class DrbdDescriptor extends BaseKitDescriptor {
   getId(): ArkId {
@@ -65,20 +65,13 @@ export class DrbdDescriptor extends BaseKitDescriptor {
   }
 
   getKitExtendComponents(): KitExtendComponents {
-    return {
-      advanced: {
-        createDefaultFormValue: createDrbdExtendDefault,
-        // Nothing is reloaded after the defaults: the paths depend only on the servers.
-        getUpdatedRelatedFields: async () => undefined,
-        component: ExtendForm,
-        validate: validateDrbdExtend,
-        crossValidate: () => [{}, []],
-      },
-      confirm: {
-        component: ExtendSummary,
-        createRequestBody: (templateTag, formValue) => drbdExtendRequestBody(templateTag, formValue.tagToKitFormValue[templateTag]),
-      },
-    };
+    return independentExtendComponents({
+      createDefaultFormValue: createDrbdExtendDefault,
+      form: ExtendForm,
+      validate: validateDrbdExtend,
+      summary: ExtendSummary,
+      requestBody: drbdExtendRequestBody,
+    });
   }
 
   getKitEditPropertiesComponents(): KitEditPropertiesComponents {

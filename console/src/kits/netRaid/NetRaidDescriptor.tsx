@@ -7,6 +7,7 @@ import type {
   ArkId, KitCreateComponents, KitEditPropertiesComponents, KitExtendComponents, KitStatusStyle,
 } from '../../operations/kitform/types';
 import { statusPresentationOf } from '../presentation';
+import { independentExtendComponents } from '../shape/extend/independentExtendComponents';
 import type { StatusText } from '../statusDisplay';
 import { MirrorActionDialog } from './action/MirrorActionDialog';
 import { MirrorActionMenuItems } from './action/MirrorActionMenuItems';
@@ -70,20 +71,13 @@ export class NetRaidDescriptor extends BaseKitDescriptor {
   }
 
   getKitExtendComponents(): KitExtendComponents {
-    return {
-      advanced: {
-        createDefaultFormValue: createMirrorExtendDefault,
-        // No field depends on another once the defaults are in.
-        getUpdatedRelatedFields: async () => undefined,
-        component: MirrorExtendForm,
-        validate: validateMirrorExtend,
-        crossValidate: () => [{}, []],
-      },
-      confirm: {
-        component: MirrorExtendSummary,
-        createRequestBody: (templateTag, formValue) => mirrorExtendRequestBody(templateTag, formValue.tagToKitFormValue[templateTag]),
-      },
-    };
+    return independentExtendComponents({
+      createDefaultFormValue: createMirrorExtendDefault,
+      form: MirrorExtendForm,
+      validate: validateMirrorExtend,
+      summary: MirrorExtendSummary,
+      requestBody: mirrorExtendRequestBody,
+    });
   }
 
   getKitEditPropertiesComponents(): KitEditPropertiesComponents {
