@@ -4,37 +4,18 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { expectText, signIn, story, useCluster } from './harness.mjs';
+import {
+  choose, chooseServerAndKit, executeCreate, extendTo, finishExtend, next, nodeGet, openCreateWizard, openExtendFromResult,
+} from './wizard.mjs';
 
 const env = useCluster();
 
 const cell = (server, tag) => `.resourceCell[data-server="${server}"][data-tag="${tag}"]`;
-const byId = (id) => `[id="${id}"]`;
-
-const enabled = (page, id) => page.waitForFunction((button) => {
-  const element = document.getElementById(button);
-  return element && !element.disabled;
-}, id, { timeout: 30000 });
-
-async function choose(page, selector, name) {
-  await page.locator(selector).click();
-  await page.getByRole('option', { name, exact: true }).click();
-}
-
 const valueOf = (page, selector) => page.locator(selector).inputValue();
 const filled = (page, selector) => page.waitForFunction((s) => (document.querySelector(s)?.value ?? '') !== '', selector, { timeout: 30000 });
 
-/** Signs in to one node through the console's proxy and returns a caller of its REST API. */
-async function nodeApi(node) {
-  const base = `${env.cluster.baseUrl}/qvapi/${node}`;
-  const auth = await fetch(`${base}/auth`, {
-    method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify({ username: 'admin', password: 'admin' }),
-  });
-  const token = auth.headers.get('authorization');
-  return async (method, route) => {
-    const res = await fetch(`${base}${route}`, { method, headers: { authorization: token } });
-    return res.json();
-  };
-}
+/** A resource's record as the node answers it. */
+const resourceOn = async (node, tag, query = '') => JSON.parse(await nodeGet(env.cluster, node, `/resource/${encodeURIComponent(tag)}${query}`));
 
 // One hierarchy per kit: where it is made, what the user does on each step, the tag it gets,
 // what the confirm step shows, and the server it is extended to.
@@ -138,46 +119,25 @@ async function scrolledTo(page, selector) {
 }
 
 async function createThroughWizard(page, entry) {
-  await page.locator(`.serverHeader[data-server="${entry.server}"]`).click({ button: 'right', timeout: 30000 });
-  await page.locator('#CreateResourceMenuItem').click();
-  await page.locator('#CreateResourceSelectRecoveryKit').click();
-  await page.locator(byId(`CreateResourceSelectRecoveryKit_${entry.kit.replace(/\s+/g, '')}`)).click();
-  await enabled(page, 'createNextButton');
-  await page.locator('#createNextButton').click();
+  await openCreateWizard(page, entry.server);
+  await chooseServerAndKit(page, { kit: entry.kit });
 
   await entry.required(page);
-  await enabled(page, 'createNextButton');
-  await page.locator('#createNextButton').click();
-
-  await page.locator('[id$="OptionsStep"]').waitFor({ timeout: 30000 });
+  await next(page, 'createNextButton', '[id$="OptionsStep"]');
   await page.waitForFunction((tag) => document.querySelector('[id$="_tag"]')?.value === tag, entry.tag, { timeout: 30000 });
   if (entry.options) await entry.options(page);
-  await enabled(page, 'createNextButton');
-  await page.locator('#createNextButton').click();
+  await next(page, 'createNextButton', '[id$="ConfirmStep"]');
 
-  await page.locator('[id$="ConfirmStep"]').waitFor({ timeout: 30000 });
   if (entry.warning) assert.match(await page.locator('#CreateResourceDialog').innerText(), new RegExp(entry.warning));
   for (const [id, value] of Object.entries(entry.confirm)) await expectText(page, `#${id}`, value);
-  await page.locator('#createExecuteButton').click();
-  await expectText(page, '#createResultSuccess', 'The resource hierarchy was created.', 60000);
+  await executeCreate(page);
 }
 
+/** Extends the hierarchy just made to the entry's target, accepting every default. */
 async function extendFromResult(page, entry) {
-  await page.locator('#createExtendButton').click();
-  await page.locator('#ExtendResourceDialog').waitFor({ timeout: 30000 });
-  await page.waitForFunction(() => !document.getElementById('extendNextButton')?.hasAttribute('disabled'), null, { timeout: 30000 });
-  await choose(page, '#extendTargetServer', entry.target);
-  await page.locator('#extendNextButton').click();
-  await page.locator('#extendPreExtendSuccess').waitFor({ timeout: 60000 });
-  await page.locator('#extendNextButton').click();
-  await page.locator(`.shapeExtendForm[data-tag="${entry.tag}"]`).waitFor({ timeout: 30000 });
-  await enabled(page, 'extendNextButton');
-  await page.locator('#extendNextButton').click();
-  await page.locator('#extendConfirmStep').waitFor({ timeout: 30000 });
-  await page.locator('#extendExecuteButton').click();
-  await page.locator('#extendResultSuccess').waitFor({ timeout: 60000 });
-  await page.locator('#extendCloseButton').click();
-  await page.locator('#ExtendResourceDialog').waitFor({ state: 'detached' });
+  await openExtendFromResult(page);
+  await extendTo(page, entry.target, `.shapeExtendForm[data-tag="${entry.tag}"]`);
+  await finishExtend(page);
 }
 
 test('an administrator protects one hierarchy of every database and middleware kit and extends each', async (t) => {
@@ -186,12 +146,12 @@ test('an administrator protects one hierarchy of every database and middleware k
     for (const entry of KITS) {
       await createThroughWizard(page, entry);
       await extendFromResult(page, entry);
-      const status = await (await nodeApi(entry.target))('GET', `/resource/${encodeURIComponent(entry.tag)}`);
+      const status = await resourceOn(entry.target, entry.tag);
       assert.equal(status.tag, entry.tag, `${entry.kit} extended to ${entry.target}`);
       await scrolledTo(page, cell(entry.target, entry.tag));
       // A dependency the kit made on an existing resource is in the grid under the new one.
       if (entry.child) {
-        const record = await (await nodeApi(entry.server))('GET', `/resource/${encodeURIComponent(entry.tag)}`);
+        const record = await resourceOn(entry.server, entry.tag);
         assert.ok(record.dependencies.children.includes(entry.child), JSON.stringify(record.dependencies));
         await scrolledTo(page, `.treeRow[data-tag="${entry.tag}"][data-depth="0"] + .treeRow[data-tag="${entry.child}"][data-depth="1"]`);
       }
@@ -209,14 +169,12 @@ test('the MQ channel is edited from the node\'s property choices', async (t) => 
     assert.equal(await page.locator('#EditProperties_ExecuteButton').isDisabled(), true, 'nothing changed yet');
     await choose(page, '#mq_channel', 'APP.SVRCONN');
     await page.locator('#mq_log_level').getByRole('button', { name: 'DEBUG' }).click();
-    await enabled(page, 'EditProperties_ExecuteButton');
-    await page.locator('#EditProperties_ExecuteButton').click();
-    await page.locator('#mqEditResultSuccess').waitFor({ timeout: 30000 });
+    await next(page, 'EditProperties_ExecuteButton', '#mqEditResultSuccess');
     await expectText(page, '.propertyValueRow[data-property="channel"]', 'APP.SVRCONN');
     await expectText(page, '.propertyValueRow[data-property="log_level"]', 'DEBUG');
     await page.locator('#EditProperties_CloseButton').click();
 
-    const record = await (await nodeApi('node2'))('GET', '/resource/mq-QM1?kit_properties=all');
+    const record = await resourceOn('node2', 'mq-QM1', '?kit_properties=all');
     assert.equal(record.kit_properties.channel, 'APP.SVRCONN');
     assert.equal(record.kit_properties.log_level, '7');
   });

@@ -4,6 +4,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { expectText, signIn, story, useCluster } from './harness.mjs';
+import {
+  choose, chooseServerAndKit, closeCreate, executeCreate, extendTo, finishExtend, next, openCreateWizard,
+} from './wizard.mjs';
 
 const env = useCluster({ stepMs: 60 });
 
@@ -41,16 +44,6 @@ async function openMenu(page, server, tag) {
   await page.locator(cell(server, tag)).click({ button: 'right', timeout: 30000 });
 }
 
-const nextEnabled = (page, id) => page.waitForFunction((button) => {
-  const next = document.getElementById(button);
-  return next && !next.disabled;
-}, id, { timeout: 30000 });
-
-async function chooseOption(page, selector, name) {
-  await page.locator(selector).click();
-  await page.getByRole('option', { name, exact: true }).click();
-}
-
 /** Runs an action from a cell's menu through to its result; returns the result's text. */
 async function runAction(page, server, tag, action, { select } = {}) {
   await openMenu(page, server, tag);
@@ -58,8 +51,7 @@ async function runAction(page, server, tag, action, { select } = {}) {
   await page.locator('#DrbdActionDialog').waitFor();
   if (select) {
     await select();
-    await nextEnabled(page, `Drbd${action}_NextButton`);
-    await page.locator(`#Drbd${action}_NextButton`).click();
+    await next(page, `Drbd${action}_NextButton`);
   }
   await page.locator('#drbdActionConfirm').waitFor();
   await page.locator(`#Drbd${action}_ExecuteButton`).click();
@@ -73,13 +65,9 @@ async function runAction(page, server, tag, action, { select } = {}) {
 test('an administrator creates a DRBD hierarchy on node1 through the wizard', async (t) => {
   await story(t, env.browser, {}, async (page) => {
     await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
-    await page.locator('#operationMenuButton').click({ timeout: 30000 });
-    await page.locator('#ResourceCreateMenuItem').click();
+    await openCreateWizard(page);
     await expectText(page, '#CreateResourceSelectServer', 'node1');
-    await page.locator('#CreateResourceSelectRecoveryKit').click();
-    await page.locator('#CreateResourceSelectRecoveryKit_DRBD').click();
-    await nextEnabled(page, 'createNextButton');
-    await page.locator('#createNextButton').click();
+    await chooseServerAndKit(page, { kit: 'DRBD' });
 
     // Required settings: the first disk is preselected; a relative mount point is refused here.
     await page.locator('#drbdRequiredStep').waitFor({ timeout: 30000 });
@@ -88,26 +76,20 @@ test('an administrator creates a DRBD hierarchy on node1 through the wizard', as
     await expectText(page, '#drbdRequiredStep', 'Enter an absolute path');
     assert.equal(await page.locator('#createNextButton').isDisabled(), true);
     await page.locator('#drbd_mount_point').fill('/srv/mail');
-    await nextEnabled(page, 'createNextButton');
-    await page.locator('#createNextButton').click();
+    await next(page, 'createNextButton', '#drbdOptionsStep');
 
     // Additional settings: the node's defaults follow the mount point.
-    await page.locator('#drbdOptionsStep').waitFor({ timeout: 30000 });
     await page.waitForFunction(() => document.querySelector('#drbd_tag')?.value === 'drbd-mail', null, { timeout: 30000 });
     assert.equal(await page.locator('#drbd_fs_tag').inputValue(), 'fs-mail');
     await expectText(page, '#drbd_fs_type', 'xfs');
-    await chooseOption(page, '#drbd_fs_type', 'ext4');
-    await nextEnabled(page, 'createNextButton');
-    await page.locator('#createNextButton').click();
+    await choose(page, '#drbd_fs_type', 'ext4');
+    await next(page, 'createNextButton', '#drbdConfirmStep');
 
-    await page.locator('#drbdConfirmStep').waitFor({ timeout: 30000 });
     await expectText(page, '#drbdConfirmFsType', 'ext4');
     await expectText(page, '#drbdCreateWarning', 'The source disk /dev/sdc (20.0 GiB) will be formatted');
-    await page.locator('#createExecuteButton').click();
-    await expectText(page, '#createResultSuccess', 'The resource hierarchy was created.', 60000);
+    await executeCreate(page);
     assert.match(await page.locator('#ContentEventMessage').innerText(), /creating a ext4 file system/);
-    await page.locator('#createCloseButton').click();
-    await page.locator('#CreateResourceDialog').waitFor({ state: 'hidden' });
+    await closeCreate(page);
     await cellText(page, 'node1', 'drbd-mail', 'Primary');
     await page.locator(`${cell('node1', 'fs-mail')}[data-state="ISP"]`).waitFor({ timeout: 30000 });
     // Alone on node1: no connection yet.
@@ -123,30 +105,21 @@ test('extending a DRBD resource asks a replication path and mode from every serv
     // drbd-reports: primary on node2, replicated to node3; extended to node1 it needs both paths.
     await openMenu(page, 'node2', 'drbd-reports');
     await page.locator('#ExtendMenuItem').click();
-    await page.locator('#ExtendResourceDialog').waitFor();
-    await page.waitForFunction(() => !document.getElementById('extendNextButton')?.hasAttribute('disabled'), null, { timeout: 30000 });
-    await chooseOption(page, '#extendTargetServer', 'node1');
-    await page.locator('#extendNextButton').click();
-    await page.locator('#extendPreExtendSuccess').waitFor({ timeout: 60000 });
-    await page.locator('#extendNextButton').click();
     const form = '.drbdExtendForm[data-tag="drbd-reports"]';
-    await page.locator(form).waitFor({ timeout: 30000 });
+    await extendTo(page, 'node1', form);
     assert.equal(await page.locator('#drbdExtend-drbd-reports-tag').isDisabled(), true, 'the tag is the same on every server');
     assert.equal(await page.locator('#drbdExtend-drbd-reports-tag').inputValue(), 'drbd-reports');
     assert.deepEqual(await page.locator('.drbdReplicationPanel').evaluateAll((p) => p.map((x) => x.dataset.server)), ['node2', 'node3']);
     await expectText(page, '#drbdExtend-drbd-reports-node2-path', '10.1.2.12/10.1.2.11', 30000);
     await expectText(page, '#drbdExtend-drbd-reports-node3-path', '10.1.2.13/10.1.2.11', 30000);
     await page.locator('#drbdExtend-drbd-reports-node3-mode').getByRole('button', { name: 'Asynchronous' }).click();
-    await nextEnabled(page, 'extendNextButton');
-    await page.locator('#extendNextButton').click();
-    await page.locator('#extendConfirmStep').waitFor({ timeout: 30000 });
-    await expectText(page, '#drbdExtendConfirm-drbd-reports-node3-mode', 'Asynchronous');
-    await expectText(page, '#drbdExtendConfirm-drbd-reports-node2-mode', 'Synchronous');
-    await expectText(page, '#drbdExtendConfirm-drbd-reports-warning', 'The target disk /dev/sdc (20.0 GiB) will be formatted');
-    await page.locator('#extendExecuteButton').click();
-    await page.locator('#extendResultSuccess').waitFor({ timeout: 60000 });
-    await page.locator('#extendCloseButton').click();
-    await page.locator('#ExtendResourceDialog').waitFor({ state: 'detached' });
+    await finishExtend(page, {
+      confirm: async () => {
+        await expectText(page, '#drbdExtendConfirm-drbd-reports-node3-mode', 'Asynchronous');
+        await expectText(page, '#drbdExtendConfirm-drbd-reports-node2-mode', 'Synchronous');
+        await expectText(page, '#drbdExtendConfirm-drbd-reports-warning', 'The target disk /dev/sdc (20.0 GiB) will be formatted');
+      },
+    });
     await cellText(page, 'node1', 'drbd-reports', 'Up To Date');
   });
 });
@@ -190,8 +163,7 @@ test('pausing replication from the primary shows on every node; resuming one pee
     await openMenu(page, 'node2', 'drbd-data');
     await page.locator('#DrbdResumeReplicationMenuItem').click();
     await expectText(page, '#drbdTargetServer', 'node2', 30000);
-    await nextEnabled(page, 'DrbdResumeReplication_NextButton');
-    await page.locator('#DrbdResumeReplication_NextButton').click();
+    await next(page, 'DrbdResumeReplication_NextButton');
     await expectText(page, '#drbdResumeWarning', 'Changes made on node2 while the replication was paused will be overwritten.');
     await page.locator('#DrbdResumeReplication_ExecuteButton').click();
     await expectText(page, '#drbdActionSuccess', 'The replication of drbd-data was resumed on node2.', 60000);

@@ -5,6 +5,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { expectText, findInGrid, signIn, story, useCluster } from './harness.mjs';
+import {
+  choose, chooseServerAndKit, executeCreate, extendTo, finishExtend, next, openCreateWizard, openExtendFromResult,
+} from './wizard.mjs';
 
 const env = useCluster();
 
@@ -105,29 +108,15 @@ test('an operator sees the mirror actions disabled; an administrator edits a spe
   });
 });
 
-const enabled = (page, id) => page.waitForFunction((button) => {
-  const element = document.getElementById(button);
-  return element && !element.disabled;
-}, id, { timeout: 30000 });
-
-async function choose(page, selector, name) {
-  await page.locator(selector).click();
-  await page.getByRole('option', { name, exact: true }).click();
-}
-
 const inputValue = (page, id, value) =>
   page.waitForFunction(([element, wanted]) => document.getElementById(element)?.value === wanted, [id, value], { timeout: 30000 });
 
 test('an administrator creates a mirrored file system on node1 and extends it to node2', async (t) => {
   await story(t, env.browser, {}, async (page) => {
     await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
-    await page.locator('#operationMenuButton').click({ timeout: 30000 });
-    await page.locator('#ResourceCreateMenuItem').click();
+    await openCreateWizard(page);
     await expectText(page, '#CreateResourceSelectServer', 'node1');
-    await page.locator('#CreateResourceSelectRecoveryKit').click();
-    await page.locator('#CreateResourceSelectRecoveryKit_Mirrocast').click();
-    await enabled(page, 'createNextButton');
-    await page.locator('#createNextButton').click();
+    await chooseServerAndKit(page, { kit: 'Mirrocast' });
 
     // Required settings: an existing file system asks only its mount point; a new one asks disk,
     // mount point and file-system type (preset by the node).
@@ -140,11 +129,9 @@ test('an administrator creates a mirrored file system on node1 and extends it to
     assert.equal(await page.locator('#createNextButton').isDisabled(), true, 'no disk or mount point yet');
     await choose(page, '#netraid_device', '/dev/sdb (20.0 GB)');
     await page.locator('#netraid_mount_point').fill('/mnt/ledger');
-    await enabled(page, 'createNextButton');
-    await page.locator('#createNextButton').click();
+    await next(page, 'createNextButton', '#netraidOptionsStep');
 
     // Additional settings: the tags follow the mount point, the bitmap follows a renamed tag.
-    await page.locator('#netraidOptionsStep').waitFor({ timeout: 30000 });
     await inputValue(page, 'netraid_tag', 'datarep-ledger');
     assert.equal(await page.locator('#netraid_fs_tag').inputValue(), 'fs-ledger');
     await inputValue(page, 'netraid_bitmap', '/opt/quorvane/bitmap_datarep-ledger');
@@ -154,30 +141,20 @@ test('an administrator creates a mirrored file system on node1 and extends it to
     await page.locator('#netraid_tag').press('Enter');
     await inputValue(page, 'netraid_bitmap', '/opt/quorvane/bitmap_datarep-books');
     await page.locator('#netraid_async').getByRole('button', { name: 'Asynchronous' }).click();
-    await enabled(page, 'createNextButton');
-    await page.locator('#createNextButton').click();
+    await next(page, 'createNextButton', '#netraidConfirmStep');
 
-    await page.locator('#netraidConfirmStep').waitFor({ timeout: 30000 });
     await expectText(page, '#netraidConfirm_device', '/dev/sdb (20.0 GB)');
     await expectText(page, '#netraidConfirm_fs_type', 'xfs');
     await expectText(page, '#netraidConfirm_fs_tag', 'fs-ledger');
     await expectText(page, '#netraidConfirm_async', 'asynchronous');
-    await page.locator('#createExecuteButton').click();
-    await expectText(page, '#createResultSuccess', 'The resource hierarchy was created.', 60000);
+    await executeCreate(page);
     // Created on the device itself, not on the choice text.
     assert.match(await page.locator('#ContentEventMessage').innerText(), /creating the mirror datarep-books on \/dev\/sdb\n/);
 
     // Extend: the file system and the mirror under it go to node2 together.
-    await page.locator('#createExtendButton').click();
-    await page.locator('#ExtendResourceDialog').waitFor({ timeout: 30000 });
-    await enabled(page, 'extendNextButton');
-    await choose(page, '#extendTargetServer', 'node2');
-    await enabled(page, 'extendNextButton');
-    await page.locator('#extendNextButton').click();
-    await page.locator('#extendPreExtendSuccess').waitFor({ timeout: 60000 });
-    await page.locator('#extendNextButton').click();
+    await openExtendFromResult(page);
     const form = '.netraidExtendForm[data-tag="datarep-books"]';
-    await page.locator(form).waitFor({ timeout: 30000 });
+    await extendTo(page, 'node2', form);
     // One server holds the mirror: its path and type stand in the form, without a panel.
     assert.equal(await page.locator(`${form} .netraidReplicationPanel`).count(), 0);
     await expectText(page, '#netraidExtend-datarep-books-node1-path', '10.1.2.11/10.1.2.12', 30000);
@@ -190,18 +167,14 @@ test('an administrator creates a mirrored file system on node1 and extends it to
     await expectText(page, form, 'is smaller than the file system it would replicate', 30000);
     assert.equal(await page.locator('#extendNextButton').isDisabled(), true);
     await choose(page, '#netraidExtend-datarep-books-device', '/dev/sdc (50.0 GB)');
-    await enabled(page, 'extendNextButton');
-    await page.locator('#extendNextButton').click();
-
-    await page.locator('#extendConfirmStep').waitFor({ timeout: 30000 });
-    await expectText(page, '#netraidExtendConfirm-datarep-books-node1-title', 'replication info: node1 to node2');
-    await expectText(page, '#netraidExtendConfirm-datarep-books-node1-type', 'Synchronous');
-    await expectText(page, '#netraidExtendConfirm-datarep-books-device', '/dev/sdc (50.0 GB)');
-    await page.locator('#extendExecuteButton').click();
-    await page.locator('#extendResultSuccess').waitFor({ timeout: 60000 });
-    assert.match(await page.locator('#ContentEventMessage').innerText(), /replicating to \/dev\/sdc with bitmap/);
-    await page.locator('#extendCloseButton').click();
-    await page.locator('#ExtendResourceDialog').waitFor({ state: 'detached' });
+    await finishExtend(page, {
+      confirm: async () => {
+        await expectText(page, '#netraidExtendConfirm-datarep-books-node1-title', 'replication info: node1 to node2');
+        await expectText(page, '#netraidExtendConfirm-datarep-books-node1-type', 'Synchronous');
+        await expectText(page, '#netraidExtendConfirm-datarep-books-device', '/dev/sdc (50.0 GB)');
+      },
+      result: async () => assert.match(await page.locator('#ContentEventMessage').innerText(), /replicating to \/dev\/sdc with bitmap/),
+    });
 
     // The grid: source on node1, an in-sync target on node2; the panel shows the new mirror.
     await findInGrid(page, icon('node1', 'datarep-books', 'Source'));

@@ -4,6 +4,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { expectText, signIn, story, useCluster } from './harness.mjs';
+import {
+  choose, chooseServerAndKit, closeCreate, executeCreate, extendTo, finishExtend, next, nodeGet, openCreateWizard, requestLog,
+} from './wizard.mjs';
 
 const env = useCluster({ stepMs: 20 });
 
@@ -38,27 +41,6 @@ async function reveal(page, selector, timeout = 30000) {
   throw new Error(`${selector} is not in the grid`);
 }
 
-const nextEnabled = (page) => page.waitForFunction(() => {
-  const next = document.querySelector('#createNextButton');
-  return next && !next.disabled;
-}, null, { timeout: 30000 });
-
-/** Chooses one entry of a list. A list redrawn under the click (a refresh on a busy machine) stays
- *  open without a choice: it is closed and the choice made again. */
-async function choose(page, select, option) {
-  for (let attempt = 1; ; attempt += 1) {
-    await page.locator(select).click();
-    await page.getByRole('option', { name: option, exact: true }).click();
-    try {
-      await page.getByRole('listbox').waitFor({ state: 'hidden', timeout: 5000 });
-      return;
-    } catch (error) {
-      if (attempt === 3) throw error;
-      await page.keyboard.press('Escape');
-    }
-  }
-}
-
 /** Chooses entries of a multiple selection, then closes its list. */
 async function chooseSeveral(page, select, options) {
   await page.locator(select).click();
@@ -68,31 +50,6 @@ async function chooseSeveral(page, select, options) {
 
 async function waitForValue(page, selector, value) {
   await page.waitForFunction(([s, v]) => document.querySelector(s)?.value === v, [selector, value], { timeout: 30000 });
-}
-
-async function openCreate(page, server, kit) {
-  await page.locator('#operationMenuButton').click({ timeout: 30000 });
-  await page.locator('#ResourceCreateMenuItem').click();
-  await page.locator('#CreateResource_1_DialogSELECTContent').waitFor();
-  await choose(page, '#CreateResourceSelectServer', server);
-  await page.locator('#CreateResourceSelectRecoveryKit').click();
-  await page.locator(`#CreateResourceSelectRecoveryKit_${kit.replace(/\s+/g, '')}`).click();
-  await nextEnabled(page);
-  await page.locator('#createNextButton').click();
-  await page.locator('#CreateResource_2_DialogREQUIREDContent').waitFor();
-}
-
-async function next(page, stepContent) {
-  await nextEnabled(page);
-  await page.locator('#createNextButton').click();
-  await page.locator(stepContent).waitFor({ timeout: 30000 });
-}
-
-async function execute(page) {
-  await page.locator('#createExecuteButton').click();
-  await page.locator('#createResultSuccess').waitFor({ timeout: 60000 });
-  await page.locator('#createCloseButton').click();
-  await page.locator('#CreateResourceDialog').waitFor({ state: 'hidden' });
 }
 
 // One row per kit: the server it is created on, how its steps are filled, the tag it gets and
@@ -151,31 +108,11 @@ const KITS = [
 async function extend(page, server, tag, target) {
   await (await reveal(page, cell(server, tag))).click({ button: 'right' });
   await page.locator('#ExtendMenuItem').click();
-  await page.locator('#ExtendResourceDialog').waitFor();
-  await page.waitForFunction(() => !document.getElementById('extendNextButton')?.hasAttribute('disabled'), null, { timeout: 30000 });
-  await choose(page, '#extendTargetServer', target);
-  await page.locator('#extendNextButton').click();
-  await page.locator('#extendPreExtendSuccess').waitFor({ timeout: 60000 });
-  await page.locator('#extendNextButton').click();
-  await page.locator(`.extendResourceSection[data-tag="${tag}"]`).waitFor({ timeout: 30000 });
-  await page.waitForFunction(() => !document.getElementById('extendNextButton')?.hasAttribute('disabled'), null, { timeout: 30000 });
-  await page.locator('#extendNextButton').click();
-  await page.locator('#extendConfirmStep').waitFor({ timeout: 30000 });
-  await page.locator('#extendExecuteButton').click();
-  await page.locator('#extendResultSuccess').waitFor({ timeout: 60000 });
-  await page.locator('#extendCloseButton').click();
-  await page.locator('#ExtendResourceDialog').waitFor({ state: 'detached' });
+  await extendTo(page, target, `.extendResourceSection[data-tag="${tag}"]`);
+  await finishExtend(page);
 }
 
-/** Signs in to a node through the console's proxy and returns a caller of its REST API. */
-async function nodeApi(node) {
-  const base = `${env.cluster.baseUrl}/qvapi/${node}`;
-  const auth = await fetch(`${base}/auth`, {
-    method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify({ username: 'admin', password: 'admin' }),
-  });
-  const token = auth.headers.get('authorization');
-  return async (route) => (await fetch(`${base}${route}`, { headers: { authorization: token } })).text();
-}
+const nodeText = (node, route) => nodeGet(env.cluster, node, route);
 
 function assertNoSecret(text, where) {
   for (const secret of SECRETS) assert.ok(!text.includes(secret), `${where} holds a password`);
@@ -187,15 +124,17 @@ test('an administrator creates a listener over an IP resource, a database, a plu
     page.on('console', (message) => consoleLines.push(message.text()));
     await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
     for (const kit of KITS) {
-      await openCreate(page, kit.server, kit.kit);
+      await openCreateWizard(page);
+      await chooseServerAndKit(page, { server: kit.server, kit: kit.kit });
       await kit.required(page);
-      await next(page, '#CreateResource_3_DialogOPTIONSContent');
+      await next(page, 'createNextButton', '#CreateResource_3_DialogOPTIONSContent');
       await kit.options(page);
       const tagField = `#${kit.confirm[0][0].slice(1).split('Confirm_')[0]}_tag`;
       await waitForValue(page, tagField, kit.tag);
-      await next(page, '#CreateResource_4_DialogCONFIRMContent');
+      await next(page, 'createNextButton', '#CreateResource_4_DialogCONFIRMContent');
       for (const [selector, value] of kit.confirm) await expectText(page, selector, value);
-      await execute(page);
+      await executeCreate(page);
+      await closeCreate(page);
       await reveal(page, cell(kit.server, kit.tag));
     }
     // The listener depends on the IP resource chosen: the IP row nests under it, and so on up.
@@ -221,20 +160,20 @@ test('an administrator creates a listener over an IP resource, a database, a plu
     await page.locator('#EditProperties_CloseButton').click();
   });
 
-  const listener = JSON.parse(await (await nodeApi('node1'))('/resource/lsnr-LISTENER_TEST?kit_properties=all'));
+  const listener = JSON.parse(await nodeText('node1', '/resource/lsnr-LISTENER_TEST?kit_properties=all'));
   assert.deepEqual(listener.dependencies.children, ['ip-10.1.2.55']);
   assert.equal(listener.kit_properties.protection_level, 'Intermediate');
-  const pdb = JSON.parse(await (await nodeApi('node2'))('/resource/pdb-TEST?kit_properties=all'));
+  const pdb = JSON.parse(await nodeText('node2', '/resource/pdb-TEST?kit_properties=all'));
   assert.deepEqual(pdb.dependencies.children, ['oracle-TEST'], 'extended with its database');
-  const ase = JSON.parse(await (await nodeApi('node3'))('/resource/sybase-ASE1-2?kit_properties=all'));
+  const ase = JSON.parse(await nodeText('node3', '/resource/sybase-ASE1-2?kit_properties=all'));
   assert.equal(ase.kit_properties.backup_server, 'ASE1_BS');
 
   // Neither the console server's log, the simulator's output, the node's request log, the
   // resources' answers nor the browser's console repeats a password.
   assertNoSecret(env.cluster.logs(), 'the logs of qvwmc and qvsim');
-  assertNoSecret(JSON.stringify(await env.cluster.control('GET', '/requests')), 'the request log');
+  assertNoSecret(JSON.stringify(await requestLog(env.cluster)), 'the request log');
   for (const [node, tag] of [['node1', 'oracle-TEST'], ['node2', 'sybase-ASE1-2'], ['node3', 'sybase-ASE1-2']]) {
-    assertNoSecret(await (await nodeApi(node))(`/resource/${tag}?kit_properties=all`), `${tag} on ${node}`);
+    assertNoSecret(await nodeText(node, `/resource/${tag}?kit_properties=all`), `${tag} on ${node}`);
   }
   assertNoSecret(consoleLines.join('\n'), 'the browser console');
 });
@@ -257,7 +196,7 @@ test('the listener edit offers the listeners of its file and saves the chosen on
     await expectText(page, '.propertyValueRow[data-property="listener"] .propertyValue', '["LISTENER_PROD","LISTENER"]');
     await page.locator('#EditProperties_CloseButton').click();
   });
-  const record = JSON.parse(await (await nodeApi('node2'))('/resource/lsnr-LISTENER_PROD?kit_properties=all'));
+  const record = JSON.parse(await nodeText('node2', '/resource/lsnr-LISTENER_PROD?kit_properties=all'));
   assert.deepEqual(record.kit_properties.listener, ['LISTENER_PROD', 'LISTENER']);
   assert.deepEqual(record.kit_properties.ip_resource, ['ip-10.1.2.59']);
 });

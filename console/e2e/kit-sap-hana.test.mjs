@@ -5,6 +5,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { expectText, signIn, story, useCluster } from './harness.mjs';
+import {
+  choose, chooseServerAndKit, closeCreate, executeCreate, extendTo, finishExtend, next, openCreateWizard, requestBodies,
+} from './wizard.mjs';
 
 const env = useCluster();
 
@@ -85,37 +88,8 @@ test('takeover with handshake makes node2 the primary; node3, still syncing, may
   });
 });
 
-const nextEnabled = (page, id) => page.waitForFunction((button) => {
-  const next = document.getElementById(button);
-  return next && !next.disabled;
-}, id, { timeout: 30000 });
-
-/** Chooses one entry of a list; a list redrawn under the click is opened again. */
-async function choose(page, select, option) {
-  for (let attempt = 1; ; attempt += 1) {
-    await page.locator(select).click();
-    await page.getByRole('option', { name: option, exact: true }).click();
-    try {
-      await page.getByRole('listbox').waitFor({ state: 'hidden', timeout: 5000 });
-      return;
-    } catch (error) {
-      if (attempt === 3) throw error;
-      await page.keyboard.press('Escape');
-    }
-  }
-}
-
-async function createNext(page, stepContent) {
-  await nextEnabled(page, 'createNextButton');
-  await page.locator('#createNextButton').click();
-  await page.locator(stepContent).waitFor({ timeout: 30000 });
-}
-
-/** The bodies of the node's requests of one method whose target holds the text. */
-async function requestBodies(method, node, target) {
-  const log = await env.cluster.control('GET', `/requests?node=${node}&method=${method}`);
-  return log.filter((entry) => entry.target.includes(target)).map((entry) => JSON.parse(entry.body || '{}'));
-}
+const createNext = (page, stepContent) => next(page, 'createNextButton', stepContent);
+const requestsTo = (method, node, target) => requestBodies(env.cluster, method, node, target);
 
 async function openProperties(page, server, tag) {
   await showRow(page, tag);
@@ -127,13 +101,8 @@ async function openProperties(page, server, tag) {
 test('an SAP enqueue replication instance is protected through the wizard on node1 and extended to node2', async (t) => {
   await story(t, env.browser, {}, async (page) => {
     await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
-    await page.locator('#operationMenuButton').click({ timeout: 30000 });
-    await page.locator('#ResourceCreateMenuItem').click();
-    await page.locator('#CreateResource_1_DialogSELECTContent').waitFor();
-    await choose(page, '#CreateResourceSelectServer', 'node1');
-    await page.locator('#CreateResourceSelectRecoveryKit').click();
-    await page.locator('#CreateResourceSelectRecoveryKit_SAP').click();
-    await createNext(page, '#CreateResource_2_DialogREQUIREDContent');
+    await openCreateWizard(page);
+    await chooseServerAndKit(page, { server: 'node1', kit: 'SAP' });
 
     // The first system is preselected; its instances load with it.
     await expectText(page, '#sap_sid', 'PRD');
@@ -157,13 +126,11 @@ test('an SAP enqueue replication instance is protected through the wizard on nod
 
     await expectText(page, '#sapConfirm_ip_resources', 'ip-10.1.2.53');
     await expectText(page, '#sapConfirm_recovery_level', 'LOCAL');
-    await page.locator('#createExecuteButton').click();
-    await page.locator('#createResultSuccess').waitFor({ timeout: 60000 });
-    await page.locator('#createCloseButton').click();
-    await page.locator('#CreateResourceDialog').waitFor({ state: 'hidden' });
+    await executeCreate(page);
+    await closeCreate(page);
 
     // Every list went to the node, the empty ones as empty lists.
-    const [created] = (await requestBodies('POST', 'node1', '/resource')).filter((body) => body.action === 'create');
+    const [created] = (await requestsTo('POST', 'node1', '/resource')).filter((body) => body.action === 'create');
     assert.deepEqual(
       ['ip_resources', 'fs_resources', 'sap_resources'].map((name) => created.resource_template[name]),
       [['ip-10.1.2.53'], [], []],
@@ -175,20 +142,8 @@ test('an SAP enqueue replication instance is protected through the wizard on nod
 
     await openMenu(page, 'node1', NEW_SAP);
     await page.locator('#ExtendMenuItem').click();
-    await page.locator('#ExtendResourceDialog').waitFor();
-    await nextEnabled(page, 'extendNextButton');
-    await choose(page, '#extendTargetServer', 'node2');
-    await page.locator('#extendNextButton').click();
-    await page.locator('#extendPreExtendSuccess').waitFor({ timeout: 60000 });
-    await page.locator('#extendNextButton').click();
-    await page.locator(`.extendResourceSection[data-tag="${NEW_SAP}"]`).waitFor({ timeout: 30000 });
-    await nextEnabled(page, 'extendNextButton');
-    await page.locator('#extendNextButton').click();
-    await page.locator('#extendConfirmStep').waitFor({ timeout: 30000 });
-    await page.locator('#extendExecuteButton').click();
-    await page.locator('#extendResultSuccess').waitFor({ timeout: 60000 });
-    await page.locator('#extendCloseButton').click();
-    await page.locator('#ExtendResourceDialog').waitFor({ state: 'detached' });
+    await extendTo(page, 'node2', `.extendResourceSection[data-tag="${NEW_SAP}"]`);
+    await finishExtend(page);
 
     await showRow(page, NEW_SAP);
     await page.locator(`${cell('node2', NEW_SAP)} #ResourceStatusIcon_Standby`).waitFor({ timeout: 30000 });
@@ -230,7 +185,7 @@ test('maintenance mode of an SAP instance goes on for the cluster and off for on
     await page.locator(`#resourceProperties[data-server="node2"][data-tag="${SAP}"]`).waitFor({ timeout: 30000 });
     await expectText(page, '#sapMaintenanceMode', 'Enabled');
 
-    const bodies = await requestBodies('POST', 'node1', '/action/set-maintenance-mode-state');
+    const bodies = await requestsTo('POST', 'node1', '/action/set-maintenance-mode-state');
     assert.deepEqual(bodies, [{ action: 'Enable', cluster: 'Yes' }, { action: 'Disable', cluster: 'No' }]);
   });
 });
@@ -249,8 +204,7 @@ test('migrating an SAP instance to node2 puts it in service there, with its proc
     await openMenu(page, 'node1', SAP);
     await page.locator('#SapActionMigrateMenuItem').click();
     await expectText(page, '#sapMigrateTarget', 'node2', 30000);
-    await nextEnabled(page, 'SapMigrate_NextButton');
-    await page.locator('#SapMigrate_NextButton').click();
+    await next(page, 'SapMigrate_NextButton');
     await expectText(page, '#sapMigrateConfirm', `Migrate ${SAP} from node1 to node2?`);
     await page.locator('#SapMigrate_ExecuteButton').click();
     await page.locator('#sapMigrateSuccess').waitFor({ timeout: 60000 });
@@ -260,7 +214,7 @@ test('migrating an SAP instance to node2 puts it in service there, with its proc
     await showRow(page, SAP);
     await page.locator(`${cell('node2', SAP)} #ResourceStatusIcon_Active`).waitFor({ timeout: 30000 });
     await page.locator(`${cell('node1', SAP)} #ResourceStatusIcon_Standby`).waitFor({ timeout: 30000 });
-    assert.deepEqual(await requestBodies('POST', 'node1', '/action/migrate'), [{ sys: 'node2' }]);
+    assert.deepEqual(await requestsTo('POST', 'node1', '/action/migrate'), [{ sys: 'node2' }]);
 
     await openProperties(page, 'node2', SAP);
     await page.locator('.sapProcess[data-process="enq_server"]').waitFor();
