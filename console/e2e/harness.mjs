@@ -145,6 +145,22 @@ export function launchBrowser() {
 }
 
 /**
+ * What an open dialog (or else the page) showed when a story failed, with the disabled buttons, so
+ * a failure on a machine without the screenshot still tells where the story stood.
+ */
+async function shownAtFailure(page) {
+  const shown = await page.evaluate(() => {
+    const dialog = [...document.querySelectorAll('[role="dialog"]')].pop();
+    const root = dialog ?? document.body;
+    const disabled = [...root.querySelectorAll('button[disabled], [aria-disabled="true"]')].map((b) => b.id || b.textContent).filter(Boolean);
+    const inputs = [...root.querySelectorAll('input')].filter((i) => i.id).map((i) => `${i.id}=${JSON.stringify(i.value)}${i.disabled ? ' (disabled)' : ''}`);
+    return { text: root.innerText.slice(0, 1500), disabled, inputs: inputs.slice(0, 30) };
+  }).catch(() => undefined);
+  if (!shown) return '';
+  return `\n(shown: ${JSON.stringify(shown.text)}\n inputs: ${shown.inputs.join(', ')}\n disabled: ${shown.disabled.join(', ')})`;
+}
+
+/**
  * Runs one story in a fresh browser context; on failure saves a screenshot named after the test
  * under the artifacts folder, then rethrows.
  */
@@ -157,7 +173,7 @@ export async function story(t, browser, options, body) {
     mkdirSync(artifactsDir, { recursive: true });
     const file = path.join(artifactsDir, `${t.name.replace(/[^\w.-]+/g, '_')}.png`);
     await page.screenshot({ path: file, fullPage: true }).catch(() => {});
-    err.message += `\n(screenshot: ${file})`;
+    err.message += `\n(screenshot: ${file})${await shownAtFailure(page)}`;
     throw err;
   } finally {
     await context.close();
