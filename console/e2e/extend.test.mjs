@@ -3,6 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { expectText, findInGrid, signIn, story, useCluster } from './harness.mjs';
+import { choose } from './wizard.mjs';
 
 const env = useCluster({ stepMs: 120 });
 
@@ -50,11 +51,6 @@ async function openExtendFromCell(page, server, tag) {
   await page.waitForFunction(() => !document.getElementById('extendNextButton')?.hasAttribute('disabled'), null, { timeout: 30000 });
 }
 
-async function chooseOption(page, selector, name) {
-  await page.locator(selector).click();
-  await page.getByRole('option', { name, exact: true }).click();
-}
-
 test('an administrator extends a new generic application from node1 to node2 with a chosen priority', async (t) => {
   await createShopOnNode1();
   await story(t, env.browser, {}, async (page) => {
@@ -62,7 +58,7 @@ test('an administrator extends a new generic application from node1 to node2 wit
     await findInGrid(page, `${cell('node1', 'app-shop')}[data-state="ISP"]`);
     await openExtendFromCell(page, 'node1', 'app-shop');
 
-    await chooseOption(page, '#extendTargetServer', 'node2');
+    await choose(page, '#extendTargetServer', 'node2');
     await page.locator('#extendTargetPriority').fill('30');
     await page.locator('#extendNextButton').click();
 

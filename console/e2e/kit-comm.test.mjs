@@ -5,6 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { expectText, signIn, story, useCluster } from './harness.mjs';
+import { choose } from './wizard.mjs';
 
 const env = useCluster();
 
@@ -17,11 +18,6 @@ const enabled = (page, id) => page.waitForFunction((button) => {
   return element && !element.disabled;
 }, id, { timeout: 30000 });
 const isDisabled = (page, id) => page.locator(`#${id}`).isDisabled();
-
-async function choose(page, selector, name) {
-  await page.locator(selector).click();
-  await page.getByRole('option', { name, exact: true }).click();
-}
 
 async function options(page, selector) {
   await page.locator(selector).click();

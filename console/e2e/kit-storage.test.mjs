@@ -4,6 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { expectText, signIn, story, useCluster } from './harness.mjs';
+import { choose } from './wizard.mjs';
 
 const env = useCluster();
 
@@ -26,11 +27,6 @@ async function optionsOf(page, selector) {
   await page.keyboard.press('Escape');
   await page.getByRole('listbox').waitFor({ state: 'detached' });
   return names;
-}
-
-async function choose(page, selector, name) {
-  await page.locator(selector).click();
-  await page.getByRole('option', { name, exact: true }).click();
 }
 
 /** Scrolls the windowed grid from the top until the cell is drawn. */

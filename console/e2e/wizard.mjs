@@ -17,19 +17,24 @@ export async function next(page, id, leadsTo, timeout = 30000) {
   if (leadsTo) await page.locator(leadsTo).first().waitFor({ timeout });
 }
 
-/** Chooses one entry of a list. A list redrawn under the click (a refresh on a busy machine) stays
- *  open without a choice: it is closed and the choice made again. */
+/** Chooses one entry of a list and waits until the list shows it. A list redrawn under the click
+ *  (a refresh on a busy machine) may stay open, or close without taking the choice: the choice is
+ *  then made again. A list whose shown text differs from its entries' names is left as chosen. */
 export async function choose(page, select, option) {
+  const field = page.locator(select);
   for (let attempt = 1; ; attempt += 1) {
-    await page.locator(select).click();
+    await field.click();
     await page.getByRole('option', { name: option, exact: true }).click();
     try {
       await page.getByRole('listbox').waitFor({ state: 'hidden', timeout: 5000 });
-      return;
     } catch (error) {
       if (attempt === 3) throw error;
       await page.keyboard.press('Escape');
+      continue;
     }
+    const taken = await page.waitForFunction(([s, o]) => document.querySelector(s)?.textContent?.includes(o), [select, option], { timeout: 5000 })
+      .then(() => true, () => false);
+    if (taken || attempt === 3) return;
   }
 }
 
