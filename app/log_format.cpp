@@ -75,7 +75,7 @@ bool sameTime(const LocalTime& a, const LocalTime& b) {
 
 }  // namespace
 
-std::string formatLogTime(const LocalTime& t) {
+const std::string& formatLogTime(const LocalTime& t) {
   // Requests of the same second share the text: formatted once per second and thread.
   thread_local LocalTime cachedTime;
   thread_local std::string cachedText;
@@ -291,7 +291,12 @@ std::string formatErrors(const std::vector<RequestError>& errors) {
 
 std::string CustomLogFormatter(const LogParams& p) {
   std::string line;
-  line.reserve(256 + p.Path.size() + p.RequestHeader.size() + p.ProxyResponseBody.size());
+  appendLogLine(line, p);
+  return line;
+}
+
+void appendLogLine(std::string& line, const LogParams& p) {
+  line.reserve(line.size() + 256 + p.Path.size() + p.RequestHeader.size() + p.ProxyResponseBody.size());
   line += formatLogTime(p.TimeStamp);
   line += ' ';
   line += p.Hostname;
@@ -318,7 +323,7 @@ std::string CustomLogFormatter(const LogParams& p) {
   line += "ms \"";
   if (p.Request) {
     auto it = p.Request->find(http::field::user_agent);
-    if (it != p.Request->end()) line += escapeControl(it->value());
+    if (it != p.Request->end()) appendEscapedControl(line, it->value());
   }
   line += "\" \"";
   line += p.ErrorMessage;
@@ -329,7 +334,6 @@ std::string CustomLogFormatter(const LogParams& p) {
   line += " | ";
   line += p.ProxyResponseBody;
   line += '\n';
-  return line;
 }
 
 }  // namespace qv

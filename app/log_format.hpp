@@ -11,27 +11,31 @@
 
 namespace qv {
 
+// The texts are views: whoever fills the parameters keeps what they point at alive.
 struct LogParams {
   const RequestHead* Request = nullptr;
-  std::string Hostname;
+  std::string_view Hostname;
   long Pid = 0;
   LocalTime TimeStamp;
   int StatusCode = 200;
   std::chrono::nanoseconds Latency{0};
-  std::string ClientIP;
-  std::string Method;
-  std::string Path;
-  std::string ErrorMessage;
-  std::string ProxyPath;
-  std::string RequestHeader;
-  std::string ProxyResponseBody;
+  std::string_view ClientIP;
+  std::string_view Method;
+  std::string_view Path;
+  std::string_view ErrorMessage;
+  std::string_view ProxyPath;
+  std::string_view RequestHeader;
+  std::string_view ProxyResponseBody;
 };
 
 // The log line, ending in a line feed.
 std::string CustomLogFormatter(const LogParams& p);
+// The same line appended to `out`, so a reused buffer needs no allocation.
+void appendLogLine(std::string& out, const LogParams& p);
 
 // "Mon 02 Jan 2006 15:04:05 MST"; a zone abbreviation that is not letters becomes "+0900".
-std::string formatLogTime(const LocalTime& t);
+// Formatted once per second and thread; the text stays valid until the thread's next call.
+const std::string& formatLogTime(const LocalTime& t);
 // Milliseconds in the shortest plain decimal that reads back as the same double: "1.234567".
 std::string formatLatency(std::chrono::nanoseconds latency);
 // The leftmost X-Forwarded-For entry when all are addresses, else X-Real-IP likewise, else the peer.

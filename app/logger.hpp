@@ -4,7 +4,11 @@
 #include "context.hpp"
 #include "log_format.hpp"
 
+#include <boost/asio/io_context.hpp>
+
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,9 +36,46 @@ class responseBodyWriter {
   std::string body_;
 };
 
+// What every request's log line shares: the destination, the host name and process id, read
+// once at start.
+class RequestLogger {
+ public:
+  RequestLogger(LoggerConfig logger, int backEndPort);
+
+ private:
+  friend class RequestLog;
+  LoggerConfig config_;
+  std::string hostname_;
+  long pid_;
+  int backEndPort_;
+};
+
+// One request's log line: begun when the request arrives, written by write() once the handlers
+// are done. Plain calls, so the request path needs no coroutine of its own for logging.
+class RequestLog {
+ public:
+  RequestLog(const RequestLogger& logger, Context& ctx);
+  RequestLog(const RequestLog&) = delete;
+  RequestLog& operator=(const RequestLog&) = delete;
+  void write(Context& ctx);
+
+ private:
+  const RequestLogger& logger_;
+  std::chrono::steady_clock::time_point start_;
+  bool proxied_;
+  std::string requestHeader_;                  // debug only
+  std::optional<responseBodyWriter> capture_;  // debug only, proxied calls
+};
+
+// The logger as a handler of a chain: RequestLog around the rest of the chain.
 Handler CustomLogger(LoggerConfig logger, Config config);
 
-// Standard output, or standard output and then the file: one write(2) per destination.
+// Standard output, or standard output and then the file. On a thread bound to an event loop by
+// batchLogLinesOn, the lines of one turn of the loop are gathered and written together (one
+// write(2) per destination) before the loop waits again; elsewhere each line goes out at once.
 std::function<void(std::string_view)> logOutput(int fileDescriptor);
+void batchLogLinesOn(boost::asio::io_context& loop);
+// Writes the calling thread's gathered lines now (the loop ended).
+void flushLogLines();
 
 }  // namespace qv

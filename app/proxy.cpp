@@ -91,9 +91,14 @@ OutgoingRequest buildRequest(const Context& ctx, const ProxyTarget& target) {
   h.reserve(512);
   h += req.method_string();
   h += ' ';
-  h += escapePath(target.path);
-  if (target.hasQuery || !target.rawQuery.empty()) h += "?" + target.rawQuery;
-  h += " HTTP/1.1\r\nHost: " + target.host + "\r\n";
+  appendEscapedPath(h, target.path);
+  if (target.hasQuery || !target.rawQuery.empty()) {
+    h += '?';
+    h += target.rawQuery;
+  }
+  h += " HTTP/1.1\r\nHost: ";
+  h += target.host;
+  h += "\r\n";
 
   const auto tokens = connectionTokens(req);
   std::string priorForwardedFor;
@@ -118,8 +123,12 @@ OutgoingRequest buildRequest(const Context& ctx, const ProxyTarget& target) {
   }
   if (teTrailers) h += "Te: trailers\r\n";
   h += "X-Forwarded-For: ";
-  if (!priorForwardedFor.empty()) h += priorForwardedFor + ", ";
-  h += ctx.peerAddress + "\r\n";
+  if (!priorForwardedFor.empty()) {
+    h += priorForwardedFor;
+    h += ", ";
+  }
+  h += ctx.peerAddress;
+  h += "\r\n";
 
   if (req.find(http::field::transfer_encoding) != req.end()) {
     out.framing = BodyFraming::Chunked;
@@ -140,15 +149,10 @@ net::awaitable<void> writeToNode(Stream& node, std::span<const net::const_buffer
   if (ec) throw ProxyError("writing the request to the node: " + ec.message());
 }
 
-// Sends the request head, then the body as it arrives from the browser.
+// Sends the request head, then the body as it arrives from the browser (a request whose body
+// is complete goes out in one write, without this coroutine: see createProxy).
 template <class Stream>
 net::awaitable<void> sendRequest(Stream& node, char* buf, Context& ctx, const OutgoingRequest& out) {
-  if (out.framing == BodyFraming::None || ctx.client.bodyComplete()) {
-    std::array<net::const_buffer, 2> parts{net::const_buffer(out.head.data(), out.head.size()),
-                                           net::const_buffer("0\r\n\r\n", 5)};
-    co_await writeToNode(node, std::span<const net::const_buffer>(parts.data(), out.framing == BodyFraming::Chunked ? 2 : 1));
-    co_return;
-  }
   net::const_buffer headBuf(out.head.data(), out.head.size());
   co_await writeToNode(node, std::span<const net::const_buffer>(&headBuf, 1));
   for (;;) {
@@ -171,12 +175,23 @@ net::awaitable<void> sendRequest(Stream& node, char* buf, Context& ctx, const Ou
   }
 }
 
-template <class Stream>
-net::awaitable<void> readAnswerHeader(Stream& node, beast::flat_buffer& buffer,
-                                      AnswerParser& parser) {
-  auto [ec, n] = co_await http::async_read_header(node, buffer, parser, tuple_awaitable);
+void checkAnswerHeader(const boost::system::error_code& ec) {
   if (ec == http::error::end_of_stream || ec == net::error::eof) throw ProxyError("EOF");
   if (ec) throw ProxyError("reading the node's answer: " + ec.message());
+}
+
+// Parses body bytes that came with the head, without waiting for the node. Returns how many
+// body bytes are now in `buf`; `used` tells whether any input was taken.
+std::size_t parseBuffered(beast::flat_buffer& buffer, char* buf, AnswerParser& parser, std::size_t& used) {
+  auto& body = parser.get().body();
+  body.data = buf;
+  body.size = kRelayBuffer;
+  boost::system::error_code ec;
+  used = parser.put(buffer.data(), ec);
+  buffer.consume(used);
+  if (ec == http::error::need_buffer || ec == http::error::need_more) ec = {};
+  if (ec) throw std::runtime_error("proxy: the node's answer broke off: " + ec.message());
+  return kRelayBuffer - parser.get().body().size;
 }
 
 // Relays the body as it arrives; throws when the node's answer breaks off.
@@ -219,12 +234,16 @@ bool arrayContains(const std::vector<std::string>& list, const std::string& text
   return false;
 }
 
+bool proxyAllowed(const Context& ctx, const Config& config, const std::function<bool(const std::string&)>& allowed) {
+  if (!config.UseProxyAllowList) return true;
+  ProxyTarget target = parseProxyUrl(ctx, config);
+  std::string host = target.host.substr(0, target.host.find(':'));
+  return allowed(host);
+}
+
 Handler proxyAllowList(Config config, std::function<bool(const std::string&)> allowed) {
   return [config = std::move(config), allowed = std::move(allowed)](Context& ctx) -> net::awaitable<void> {
-    if (!config.UseProxyAllowList) co_return;
-    ProxyTarget target = parseProxyUrl(ctx, config);
-    std::string host = target.host.substr(0, target.host.find(':'));
-    if (allowed(host)) co_return;
+    if (proxyAllowed(ctx, config, allowed)) co_return;
     co_await ctx.abortWithStatus(403);
   };
 }
@@ -249,14 +268,26 @@ Handler createProxy(Config config) {
       const bool reused = conn != nullptr;
       try {
         if (!conn) conn = co_await connectToNode(target.scheme, target.host);
-        co_await std::visit([&](auto& s) { return sendRequest(s, conn->relayBuffer(), ctx, out); }, conn->stream);
+        if (out.framing == BodyFraming::None || ctx.client.bodyComplete()) {
+          std::array<net::const_buffer, 2> parts{net::const_buffer(out.head.data(), out.head.size()),
+                                                 net::const_buffer("0\r\n\r\n", 5)};
+          std::span<const net::const_buffer> all(parts.data(), out.framing == BodyFraming::Chunked ? 2 : 1);
+          auto [ec, n] = co_await std::visit(
+              [&](auto& s) { return net::async_write(s, all, tuple_awaitable); }, conn->stream);
+          if (ec) throw ProxyError("writing the request to the node: " + ec.message());
+        } else {
+          co_await std::visit([&](auto& s) { return sendRequest(s, conn->relayBuffer(), ctx, out); }, conn->stream);
+        }
         // Interim answers (100 Continue, 103 Early Hints) are passed over: the final one follows.
         do {
           parser.emplace();
           parser->body_limit(boost::none);
           parser->header_limit(1024 * 1024);
           if (headRequest) parser->skip(true);
-          co_await std::visit([&](auto& s) { return readAnswerHeader(s, conn->buffer, *parser); }, conn->stream);
+          auto [ec, n] = co_await std::visit(
+              [&](auto& s) { return http::async_read_header(s, conn->buffer, *parser, tuple_awaitable); },
+              conn->stream);
+          checkAnswerHeader(ec);
         } while (parser->get().result_int() >= 100 && parser->get().result_int() < 200 &&
                  parser->get().result_int() != 101);
       } catch (const ProxyError& e) {
@@ -300,6 +331,13 @@ Handler createProxy(Config config) {
     // node may take its time with the body.
     if (!parser->is_done() && conn->buffer.size() == 0) co_await ctx.response.flush();
 
+    // Body bytes that came with the head are relayed at once; the rest as it arrives.
+    while (!parser->is_done() && conn->buffer.size() != 0) {
+      std::size_t used = 0;
+      std::size_t got = parseBuffered(conn->buffer, conn->relayBuffer(), *parser, used);
+      if (got) co_await ctx.response.write(std::string_view(conn->relayBuffer(), got));
+      else if (used == 0) break;  // a part too short to parse: the rest comes from the node
+    }
     if (!parser->is_done())
       co_await std::visit([&](auto& s) { return relayAnswerBody(s, conn->buffer, conn->relayBuffer(), *parser, ctx); },
                           conn->stream);
@@ -311,7 +349,7 @@ Handler createProxy(Config config) {
       if (index++ < headerFields) continue;
       if (!isHopByHop(f.name(), f.name_string())) trailers.emplace_back(std::string(f.name_string()), std::string(f.value()));
     }
-    co_await ctx.response.finish(trailers);
+    if (ctx.response.endMessage(trailers)) co_await ctx.response.sendEnd();
     if (parser->keep_alive() && !parser->need_eof()) pool.give(std::move(conn));
   };
 }

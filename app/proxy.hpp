@@ -25,6 +25,8 @@ bool arrayContains(const std::vector<std::string>& list, const std::string& text
 
 // Refuses nodes that are not allowed (403, empty body) when the allow-list is on.
 Handler proxyAllowList(Config config, std::function<bool(const std::string&)> allowed);
+// The allow-list's decision as a plain call: true when the request may go on to the node.
+bool proxyAllowed(const Context& ctx, const Config& config, const std::function<bool(const std::string&)>& allowed);
 
 // Forwards the call to the node and streams the answer back.
 Handler createProxy(Config config);

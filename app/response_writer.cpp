@@ -2,14 +2,16 @@
 
 #include "utils.hpp"
 
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/http/status.hpp>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdio>
 
 namespace qv {
 
+namespace beast = boost::beast;
 namespace http = boost::beast::http;
 namespace net = boost::asio;
 
@@ -20,100 +22,168 @@ void ResponseWriter::setStatus(int code) {
   if (!headerWritten_) status_ = code;
 }
 
+namespace {
+
+// The framing fields are the writer's own: those set by handlers are dropped.
+bool isFramingField(std::string_view name) {
+  switch (name.size()) {
+    case 10: return beast::iequals(name, "Connection");
+    case 14: return beast::iequals(name, "Content-Length");
+    case 17: return beast::iequals(name, "Transfer-Encoding");
+    default: return false;
+  }
+}
+
+// Copies "name: value\r\n" to `at`; returns the end.
+char* putField(char* at, std::string_view name, std::string_view value) {
+  at = std::copy(name.begin(), name.end(), at);
+  *at++ = ':';
+  *at++ = ' ';
+  at = std::copy(value.begin(), value.end(), at);
+  *at++ = '\r';
+  *at++ = '\n';
+  return at;
+}
+
+constexpr std::size_t fieldSize(std::string_view name, std::string_view value) { return name.size() + value.size() + 4; }
+
+}  // namespace
+
 void ResponseWriter::writeHeader(std::optional<std::uint64_t> contentLength) {
   if (headerWritten_) return;
   headerWritten_ = true;
   bodyAllowed_ = !(status_ < 200 || status_ == 204 || status_ == 304);
-  fields_.erase(http::field::content_length);
-  fields_.erase(http::field::transfer_encoding);
-  fields_.erase(http::field::connection);
+
+  // The framing fields follow the others (those set by handlers are dropped), then Date when
+  // no handler set one.
+  std::string_view lengthField, encodingField, connectionField, dateField;
+  char digits[24];
   if (bodyAllowed_) {
     if (contentLength) {
       length_ = contentLength;
-      char digits[24];
       auto [end, ec] = std::to_chars(digits, digits + sizeof digits, *contentLength);
-      fields_.set(http::field::content_length, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+      lengthField = std::string_view(digits, static_cast<std::size_t>(end - digits));
     } else if (version_ >= 11) {
       chunked_ = !head_;
-      if (chunked_) fields_.set(http::field::transfer_encoding, "chunked");
+      if (chunked_) encodingField = "chunked";
     } else if (!head_) {
       keepAlive_ = false;  // the body ends when the connection closes
     }
   }
-  if (!keepAlive_) fields_.set(http::field::connection, "close");
-  else if (version_ < 11) fields_.set(http::field::connection, "keep-alive");
-  if (!fields_.find(http::field::date)) fields_.set(http::field::date, httpDateNow());
+  if (!keepAlive_) connectionField = "close";
+  else if (version_ < 11) connectionField = "keep-alive";
 
-  // Built in one buffer, sized once for the usual head.
-  std::string& head = pendingHead_;
-  head.clear();
-  head.reserve(1024);
-  head += version_ >= 11 ? "HTTP/1.1 " : "HTTP/1.0 ";
   char code[16];
   auto [codeEnd, ec] = std::to_chars(code, code + sizeof code, status_);
-  head.append(code, codeEnd);
-  head += ' ';
-  if (!reason_.empty()) head += reason_;
-  else head += http::obsolete_reason(static_cast<http::status>(status_));
-  head += "\r\n";
+  const std::string_view codeText(code, static_cast<std::size_t>(codeEnd - code));
+  const std::string_view reason = !reason_.empty() ? std::string_view(reason_)
+                                                   : std::string_view(http::obsolete_reason(static_cast<http::status>(status_)));
+
+  // Sized first, then copied in one pass: one allocation of exactly the head's length.
+  std::size_t size = 9 + codeText.size() + 1 + reason.size() + 2 + 2;
+  bool hasDate = false;
   for (const auto& f : fields_) {
-    head += f.name;
-    head += ": ";
-    head += f.value;
-    head += "\r\n";
+    if (isFramingField(f.name)) continue;
+    if (f.name.size() == 4 && beast::iequals(f.name, "Date")) hasDate = true;
+    size += fieldSize(f.name, f.value);
   }
-  head += "\r\n";
+  if (!hasDate) dateField = httpDateNow();
+  const std::pair<std::string_view, std::string_view> extra[] = {
+      {"Content-Length", lengthField}, {"Transfer-Encoding", encodingField},
+      {"Connection", connectionField}, {"Date", dateField}};
+  for (const auto& [name, value] : extra)
+    if (!value.empty()) size += fieldSize(name, value);
+
+  std::string& head = pendingHead_;
+  head.resize(size);
+  {
+    char* at = head.data();
+    const std::string_view version = version_ >= 11 ? "HTTP/1.1 " : "HTTP/1.0 ";
+    at = std::copy(version.begin(), version.end(), at);
+    at = std::copy(codeText.begin(), codeText.end(), at);
+    *at++ = ' ';
+    at = std::copy(reason.begin(), reason.end(), at);
+    *at++ = '\r';
+    *at++ = '\n';
+    for (const auto& f : fields_)
+      if (!isFramingField(f.name)) at = putField(at, f.name, f.value);
+    for (const auto& [name, value] : extra)
+      if (!value.empty()) at = putField(at, name, value);
+    *at++ = '\r';
+    *at++ = '\n';
+  }
+  headPending_ = true;
 }
+
+// The write and finish steps are plain functions that hand back the client write itself, so a
+// body write costs no coroutine frame of its own; what a write sends lives in the writer.
+net::awaitable<void> ResponseWriter::nothing() { co_return; }
 
 net::awaitable<void> ResponseWriter::flush() {
   if (!headerWritten_) writeHeader(std::nullopt);
-  if (pendingHead_.empty()) co_return;
-  std::string head = std::move(pendingHead_);
-  pendingHead_.clear();
-  net::const_buffer b(head.data(), head.size());
-  co_await io_.write(std::span<const net::const_buffer>(&b, 1));
+  if (!headPending_) return nothing();
+  headPending_ = false;
+  parts_[0] = net::const_buffer(pendingHead_.data(), pendingHead_.size());
+  return io_.write(std::span<const net::const_buffer>(parts_.data(), 1));
 }
 
 net::awaitable<void> ResponseWriter::write(std::string_view data) {
   if (!headerWritten_) writeHeader(std::nullopt);
-  if (data.empty()) co_return;
+  if (data.empty()) return nothing();
   if (bodyObserver) bodyObserver(data);
   written_ += data.size();
-  if (head_ || !bodyAllowed_) co_return;
+  if (head_ || !bodyAllowed_) return nothing();
   // The pending head, if any, goes out in the same write as the first bytes.
-  std::string head = std::move(pendingHead_);
-  pendingHead_.clear();
-  char size[24];
-  std::array<net::const_buffer, 4> parts;
   std::size_t count = 0;
-  if (!head.empty()) parts[count++] = net::const_buffer(head.data(), head.size());
-  if (chunked_) {
-    int n = std::snprintf(size, sizeof size, "%zx\r\n", data.size());
-    parts[count++] = net::const_buffer(size, static_cast<std::size_t>(n));
-    parts[count++] = net::const_buffer(data.data(), data.size());
-    parts[count++] = net::const_buffer("\r\n", 2);
-  } else {
-    parts[count++] = net::const_buffer(data.data(), data.size());
+  if (headPending_) {
+    headPending_ = false;
+    parts_[count++] = net::const_buffer(pendingHead_.data(), pendingHead_.size());
   }
-  co_await io_.write(std::span<const net::const_buffer>(parts.data(), count));
+  if (chunked_) {
+    auto [end, ec] = std::to_chars(chunkSize_, chunkSize_ + sizeof chunkSize_ - 2, data.size(), 16);
+    *end++ = '\r';
+    *end++ = '\n';
+    parts_[count++] = net::const_buffer(chunkSize_, static_cast<std::size_t>(end - chunkSize_));
+    parts_[count++] = net::const_buffer(data.data(), data.size());
+    parts_[count++] = net::const_buffer("\r\n", 2);
+  } else {
+    parts_[count++] = net::const_buffer(data.data(), data.size());
+  }
+  return io_.write(std::span<const net::const_buffer>(parts_.data(), count));
 }
 
-net::awaitable<void> ResponseWriter::finish(const Trailers& trailers) {
+bool ResponseWriter::endMessage(const Trailers& trailers) {
   if (!headerWritten_) writeHeader(std::uint64_t{0});
-  if (finished_) co_return;
+  if (finished_) return false;
   finished_ = true;
-  std::string last = std::move(pendingHead_);
-  pendingHead_.clear();
+  endParts_ = 0;
+  if (headPending_) {
+    headPending_ = false;
+    parts_[endParts_++] = net::const_buffer(pendingHead_.data(), pendingHead_.size());
+  }
   if (chunked_) {
-    last += "0\r\n";
-    for (const auto& [name, value] : trailers) last += name + ": " + value + "\r\n";
-    last += "\r\n";
+    tail_ = "0\r\n";
+    for (const auto& [name, value] : trailers) {
+      tail_ += name;
+      tail_ += ": ";
+      tail_ += value;
+      tail_ += "\r\n";
+    }
+    tail_ += "\r\n";
+    parts_[endParts_++] = net::const_buffer(tail_.data(), tail_.size());
   } else if (length_ && written_ != *length_ && !head_) {
     keepAlive_ = false;  // the body came out short or long: the connection cannot be reused
   }
-  if (last.empty()) co_return;
-  net::const_buffer b(last.data(), last.size());
-  co_await io_.write(std::span<const net::const_buffer>(&b, 1));
+  return endParts_ != 0;
+}
+
+net::awaitable<void> ResponseWriter::sendEnd() {
+  return io_.write(std::span<const net::const_buffer>(parts_.data(), endParts_));
+}
+
+net::awaitable<void> ResponseWriter::finish(const Trailers& trailers) {
+  if (!endMessage(trailers)) return nothing();
+  return sendEnd();
 }
 
 net::awaitable<void> ResponseWriter::send(int status, std::string_view contentType, std::string_view body) {

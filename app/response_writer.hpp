@@ -4,6 +4,10 @@
 #include "client_io.hpp"
 #include "response_headers.hpp"
 
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/buffer.hpp>
+
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -44,6 +48,10 @@ class ResponseWriter {
   boost::asio::awaitable<void> write(std::string_view data);
   // Ends the message; a chunked body ends with its last chunk and the trailers.
   boost::asio::awaitable<void> finish(const Trailers& trailers = {});
+  // finish() in two steps, for callers that skip a coroutine when nothing is left to send:
+  // endMessage() settles the answer and tells whether sendEnd() has bytes to write.
+  bool endMessage(const Trailers& trailers = {});
+  boost::asio::awaitable<void> sendEnd();
   // A complete answer in one go.
   boost::asio::awaitable<void> send(int status, std::string_view contentType, std::string_view body);
 
@@ -64,7 +72,15 @@ class ResponseWriter {
   bool bodyAllowed_ = true;
   std::optional<std::uint64_t> length_;
   std::uint64_t written_ = 0;
-  std::string pendingHead_;  // status line and headers not yet sent
+  std::string pendingHead_;  // status line and headers
+  bool headPending_ = false;  // pendingHead_ not sent yet
+  // What the write in flight sends: head, chunk size line, data, chunk end.
+  std::array<boost::asio::const_buffer, 4> parts_;
+  std::size_t endParts_ = 0;
+  char chunkSize_[24];
+  std::string tail_;  // last chunk and trailers
+
+  static boost::asio::awaitable<void> nothing();
 };
 
 }  // namespace qv

@@ -116,15 +116,37 @@ net::awaitable<void> Router::handle(Context& ctx) const {
     }
   }
   ctx.params = std::move(m.params);
-  switch (m.kind) {
-    case RouteMatch::Kind::Static: ctx.handlers = &staticChain; break;
-    case RouteMatch::Kind::Api: ctx.handlers = &apiChain; break;
-    case RouteMatch::Kind::Root: ctx.handlers = &rootChain; break;
-    case RouteMatch::Kind::None: ctx.handlers = &notFoundChain; break;
+  RequestLog log(*logger, ctx);
+  // Recovery: a failure is caught here and answered after the catch, where co_await may run.
+  std::string failure;
+  bool broken = false;
+  try {
+    applySecurityHeaders(ctx);
+    co_await runHandler(ctx, m.kind);
+  } catch (const ClientConnectionError& e) {
+    failure = e.what();
+    broken = true;
+  } catch (const std::exception& e) {
+    failure = e.what();
+  } catch (...) {
+    failure = "unknown failure";
   }
-  co_await ctx.next();
+  if (!failure.empty()) co_await recoverFrom(ctx, failure, broken);
+  log.write(ctx);
   if (!ctx.response.headerWritten()) co_await ctx.response.send(ctx.response.status(), "", "");
   else if (!ctx.response.finished()) co_await ctx.response.finish();
+}
+
+net::awaitable<void> Router::runHandler(Context& ctx, RouteMatch::Kind kind) const {
+  switch (kind) {
+    case RouteMatch::Kind::Static: return staticFiles(ctx);
+    case RouteMatch::Kind::Api:
+      if (!nodeAllowed(ctx)) return ctx.abortWithStatus(403);
+      return proxy(ctx);
+    case RouteMatch::Kind::Root: return root(ctx);
+    case RouteMatch::Kind::None: break;
+  }
+  return notFound(ctx);
 }
 
 Handler NotFoundHandler() {
@@ -148,41 +170,35 @@ Handler Recovery() {
     } catch (...) {
       failure = "unknown failure";
     }
-    if (failure.empty()) co_return;
-    logError("[Recovery] " + std::string(broken ? "connection broken" : "panic recovered") + " in " +
-             std::string(ctx.request.method_string()) + " " + escapeControl(ctx.target.path) + ": " + failure);
-    ctx.abort();
-    if (broken || ctx.response.headerWritten()) {
-      // Nothing more can be said to the browser: keep the error for the log line and close.
-      ctx.errors.push_back({failure, {}});
-      ctx.response.abandon();
-      co_return;
-    }
-    ctx.response.header().erase(http::field::content_type);
-    co_await ctx.response.send(500, "", "");
+    if (!failure.empty()) co_await recoverFrom(ctx, failure, broken);
   };
+}
+
+net::awaitable<void> recoverFrom(Context& ctx, const std::string& failure, bool broken) {
+  logError("[Recovery] " + std::string(broken ? "connection broken" : "panic recovered") + " in " +
+           std::string(ctx.request.method_string()) + " " + escapeControl(ctx.target.path) + ": " + failure);
+  ctx.abort();
+  if (broken || ctx.response.headerWritten()) {
+    // Nothing more can be said to the browser: keep the error for the log line and close.
+    ctx.errors.push_back({failure, {}});
+    ctx.response.abandon();
+    co_return;
+  }
+  ctx.response.header().erase(http::field::content_type);
+  co_await ctx.response.send(500, "", "");
 }
 
 Router setupRouter(LoggerConfig logger, const Config& config) {
   Router router;
-  std::vector<Handler> middleware{CustomLogger(std::move(logger), config), Recovery(), SecurityHeaders()};
-  auto chain = [&](std::vector<Handler> handlers) {
-    std::vector<Handler> all = middleware;
-    all.insert(all.end(), handlers.begin(), handlers.end());
-    return all;
+  router.logger = std::make_shared<const RequestLogger>(std::move(logger), config.BackEndPort);
+  router.notFound = NotFoundHandler();
+  // A file missing from the tree continues with the not-found handler.
+  router.staticFiles = staticFilesHandler(FileTree::embedded(), router.notFound);
+  router.nodeAllowed = [config, allowList = config.ProxyAllowList](const Context& ctx) {
+    return proxyAllowed(ctx, config, [&allowList](const std::string& host) { return arrayContains(allowList, host); });
   };
-  Handler notFound = NotFoundHandler();
-  // A file missing from the tree continues with the not-found chain's handler.
-  router.staticChain = chain({staticFilesHandler(FileTree::embedded(), notFound)});
-  const std::vector<std::string> allowList = config.ProxyAllowList;
-  router.apiChain = chain({proxyAllowList(config, [allowList](const std::string& host) {
-                             return arrayContains(allowList, host);
-                           }),
-                           createProxy(config)});
-  router.rootChain = chain({[](Context& ctx) -> net::awaitable<void> {
-    co_await redirect(ctx.response, 301, "/qvgui", true);
-  }});
-  router.notFoundChain = chain({notFound});
+  router.proxy = createProxy(config);
+  router.root = [](Context& ctx) -> net::awaitable<void> { co_await redirect(ctx.response, 301, "/qvgui", true); };
   return router;
 }
 

@@ -4,6 +4,8 @@
 #include "context.hpp"
 #include "logger.hpp"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,11 @@ struct RouteMatch {
   std::vector<std::pair<std::string, std::string>> params;
 };
 
+// Every route runs the same middleware (logger, recovery, security headers) before its own
+// handler. They are plain calls around one co_await of the handler, not a coroutine each.
 class Router {
  public:
-  // Runs one request: a trailing-slash redirect, or the middleware and the matched chain.
+  // Runs one request: a trailing-slash redirect, or the middleware and the matched handler.
   boost::asio::awaitable<void> handle(Context& ctx) const;
 
   // The route for a method and decoded path.
@@ -26,12 +30,20 @@ class Router {
   // One line per registered route, for the debug diagnostics.
   static std::vector<std::string> describeRoutes();
 
-  std::vector<Handler> staticChain, apiChain, rootChain, notFoundChain;
+  std::shared_ptr<const RequestLogger> logger;
+  Handler staticFiles, proxy, root, notFound;
+  std::function<bool(const Context&)> nodeAllowed;  // the proxy's allow-list
+
+ private:
+  boost::asio::awaitable<void> runHandler(Context& ctx, RouteMatch::Kind kind) const;
 };
 
 Handler NotFoundHandler();
 // Catches failures of later handlers: 500, or the error recorded on a broken connection.
 Handler Recovery();
+// What Recovery does with a failure caught from the handlers: logs it, then answers 500 or,
+// when the connection broke or the answer had begun, records it for the log line and gives up.
+boost::asio::awaitable<void> recoverFrom(Context& ctx, const std::string& failure, bool broken);
 
 Router setupRouter(LoggerConfig logger, const Config& config);
 

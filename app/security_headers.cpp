@@ -32,11 +32,15 @@ constexpr Field kPageHeaders[] = {
 
 }  // namespace
 
+void applySecurityHeaders(Context& ctx) {
+  // Constant tables: set without copying a byte.
+  if (isApiPath(ctx.target.path)) ctx.response.header().setConstant(kApiHeaders);
+  else ctx.response.header().setConstant(kPageHeaders);
+}
+
 Handler SecurityHeaders() {
   return [](Context& ctx) -> boost::asio::awaitable<void> {
-    // Constant tables: set without copying a byte.
-    if (isApiPath(ctx.target.path)) ctx.response.header().setConstant(kApiHeaders);
-    else ctx.response.header().setConstant(kPageHeaders);
+    applySecurityHeaders(ctx);
     co_await ctx.next();
   };
 }

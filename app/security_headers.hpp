@@ -5,6 +5,8 @@
 namespace qv {
 
 Handler SecurityHeaders();
+// The same step as a plain call.
+void applySecurityHeaders(Context& ctx);
 
 // True for paths that get the API header set ("/qvapi/..." of at least seven characters).
 bool isApiPath(std::string_view path);

@@ -1,5 +1,6 @@
 #include "server.hpp"
 
+#include "logger.hpp"
 #include "utils.hpp"
 
 #include <boost/asio/as_tuple.hpp>
@@ -255,9 +256,15 @@ std::string runServer(const Router& router, const Config& config) {
   net::co_spawn(*loops[0], acceptLoop(acceptor, loops, tls.get(), router), net::detached);
   std::vector<net::executor_work_guard<net::io_context::executor_type>> keepRunning;
   for (auto& loop : loops) keepRunning.push_back(net::make_work_guard(*loop));
+  // Each loop gathers its log lines per turn; what is left when a loop ends is written then.
+  auto runLoop = [&loops](unsigned i) {
+    batchLogLinesOn(*loops[i]);
+    loops[i]->run();
+    flushLogLines();
+  };
   std::vector<std::thread> pool;
-  for (unsigned i = 1; i < threads; ++i) pool.emplace_back([&loops, i] { loops[i]->run(); });
-  loops[0]->run();
+  for (unsigned i = 1; i < threads; ++i) pool.emplace_back(runLoop, i);
+  runLoop(0);
   keepRunning.clear();
   for (auto& loop : loops) loop->stop();
   for (auto& t : pool) t.join();

@@ -20,6 +20,7 @@ const char kHex[] = "0123456789ABCDEF";
 }  // namespace
 
 std::optional<std::string> percentDecode(std::string_view text) {
+  if (text.find('%') == std::string_view::npos) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -65,6 +66,11 @@ std::optional<RequestTarget> parseRequestTarget(std::string_view target) {
 std::string escapePath(std::string_view path) {
   std::string out;
   out.reserve(path.size());
+  appendEscapedPath(out, path);
+  return out;
+}
+
+void appendEscapedPath(std::string& out, std::string_view path) {
   for (unsigned char c : path) {
     bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     switch (c) {
@@ -83,7 +89,6 @@ std::string escapePath(std::string_view path) {
       out += kHex[c & 15];
     }
   }
-  return out;
 }
 
 bool isIpAddress(std::string_view text) {
@@ -93,11 +98,17 @@ bool isIpAddress(std::string_view text) {
   return inet_pton(AF_INET, s.c_str(), buf) == 1 || inet_pton(AF_INET6, s.c_str(), buf) == 1;
 }
 
-std::string escapeControl(std::string_view text) {
-  auto isControl = [](unsigned char c) { return c < 0x20 || c == 0x7F; };
-  if (std::none_of(text.begin(), text.end(), isControl)) return std::string(text);
-  std::string out;
-  out.reserve(text.size());
+bool hasControl(std::string_view text) {
+  for (unsigned char c : text)
+    if (c < 0x20 || c == 0x7F) return true;
+  return false;
+}
+
+void appendEscapedControl(std::string& out, std::string_view text) {
+  if (!hasControl(text)) {
+    out.append(text);
+    return;
+  }
   for (unsigned char c : text) {
     if (c < 0x20 || c == 0x7F) {
       out += '%';
@@ -107,6 +118,12 @@ std::string escapeControl(std::string_view text) {
       out += static_cast<char>(c);
     }
   }
+}
+
+std::string escapeControl(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  appendEscapedControl(out, text);
   return out;
 }
 

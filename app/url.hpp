@@ -21,11 +21,16 @@ std::optional<std::string> percentDecode(std::string_view text);
 
 // Encodes a decoded path for sending: reserved path characters stay, everything else is %XX.
 std::string escapePath(std::string_view path);
+void appendEscapedPath(std::string& out, std::string_view path);
 
 // True for a textual IPv4 or IPv6 address (no port, no zone).
 bool isIpAddress(std::string_view text);
 
 // Writes bytes 0x00-0x1F and 0x7F as %XX so a logged text stays on one line.
 std::string escapeControl(std::string_view text);
+// The same, appended to `out`.
+void appendEscapedControl(std::string& out, std::string_view text);
+// True when escapeControl would change the text.
+bool hasControl(std::string_view text);
 
 }  // namespace qv
