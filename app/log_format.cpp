@@ -87,6 +87,12 @@ const std::string& formatLogTime(const LocalTime& t) {
 }
 
 std::string formatLatency(std::chrono::nanoseconds latency) {
+  std::string out;
+  appendLatency(out, latency);
+  return out;
+}
+
+void appendLatency(std::string& out, std::chrono::nanoseconds latency) {
   const long long ns = latency.count();
   // Below 10^15 ns the milliseconds have at most 15 significant digits, and such a decimal is
   // the shortest text of its double: the integer digits say it without a float conversion.
@@ -106,13 +112,17 @@ std::string formatLatency(std::chrono::nanoseconds latency) {
       for (int pad = digits - static_cast<int>(fracEnd - frac); pad > 0; --pad) *end++ = '0';
       end = std::copy(frac, fracEnd, end);
     }
-    return std::string(buf, end);
+    out.append(buf, end);
+    return;
   }
   double ms = static_cast<double>(ns) / 1e6;
   char buf[64];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, ms, std::chars_format::fixed);
-  if (ec != std::errc()) return "0";
-  return std::string(buf, end);
+  if (ec != std::errc()) {
+    out += '0';
+    return;
+  }
+  out.append(buf, end);
 }
 
 namespace {
@@ -297,12 +307,23 @@ std::string CustomLogFormatter(const LogParams& p) {
 
 void appendLogLine(std::string& line, const LogParams& p) {
   line.reserve(line.size() + 256 + p.Path.size() + p.RequestHeader.size() + p.ProxyResponseBody.size());
-  line += formatLogTime(p.TimeStamp);
-  line += ' ';
-  line += p.Hostname;
-  line += " QvWMC[";
-  appendNumber(line, p.Pid);
-  line += "]: INFO:qvwmc web server:::016999:";
+  // Time, host and process change at most once a second: the start of the line is kept per
+  // thread with what it was made from.
+  thread_local std::string prefix, prefixTime, prefixHost;
+  thread_local long prefixPid = -1;
+  const std::string& time = formatLogTime(p.TimeStamp);
+  if (prefix.empty() || time != prefixTime || p.Hostname != prefixHost || p.Pid != prefixPid) {
+    prefixTime = time;
+    prefixHost = p.Hostname;
+    prefixPid = p.Pid;
+    prefix = time;
+    prefix += ' ';
+    prefix += p.Hostname;
+    prefix += " QvWMC[";
+    appendNumber(prefix, p.Pid);
+    prefix += "]: INFO:qvwmc web server:::016999:";
+  }
+  line += prefix;
   line += p.ClientIP;
   line += " - \"";
   line += p.Method;
@@ -310,16 +331,22 @@ void appendLogLine(std::string& line, const LogParams& p) {
   line += p.Path;
   line += ' ';
   if (p.Request) {
-    unsigned v = p.Request->version();
-    line += "HTTP/";
-    appendNumber(line, v / 10);
-    line += '.';
-    appendNumber(line, v % 10);
+    const unsigned v = p.Request->version();
+    if (v < 100) {
+      const char version[] = {'H', 'T', 'T', 'P', '/', static_cast<char>('0' + v / 10), '.',
+                              static_cast<char>('0' + v % 10)};
+      line.append(version, sizeof version);
+    } else {
+      line += "HTTP/";
+      appendNumber(line, v / 10);
+      line += '.';
+      appendNumber(line, v % 10);
+    }
   }
   line += "\" ";
   appendNumber(line, p.StatusCode);
   line += ' ';
-  line += formatLatency(p.Latency);
+  appendLatency(line, p.Latency);
   line += "ms \"";
   if (p.Request) {
     auto it = p.Request->find(http::field::user_agent);

@@ -38,6 +38,7 @@ void appendLogLine(std::string& out, const LogParams& p);
 const std::string& formatLogTime(const LocalTime& t);
 // Milliseconds in the shortest plain decimal that reads back as the same double: "1.234567".
 std::string formatLatency(std::chrono::nanoseconds latency);
+void appendLatency(std::string& out, std::chrono::nanoseconds latency);
 // The leftmost X-Forwarded-For entry when all are addresses, else X-Real-IP likewise, else the peer.
 std::string clientIp(const RequestHead& request, const std::string& peerAddress);
 // The raw query with the values of parameters whose name ends in "password" written as "*".

@@ -103,9 +103,18 @@ net::awaitable<std::unique_ptr<NodeConnection>> connectToNode(const std::string&
   co_return conn;
 }
 
+namespace {
+// The pool of the loop that the calling thread runs (see NodePool::bindThread).
+thread_local NodePool* threadPool = nullptr;
+}  // namespace
+
 NodePool& NodePool::of(const net::any_io_executor& executor) {
-  return net::use_service<NodePool>(net::query(executor, net::execution::context));
+  net::execution_context& context = net::query(executor, net::execution::context);
+  if (threadPool && &threadPool->context() == &context) return *threadPool;
+  return net::use_service<NodePool>(context);
 }
+
+void NodePool::bindThread(net::io_context* loop) { threadPool = loop ? &net::use_service<NodePool>(*loop) : nullptr; }
 
 std::unique_ptr<NodeConnection> NodePool::take(const std::string& key) {
   auto it = idle_.find(key);

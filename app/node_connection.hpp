@@ -4,6 +4,7 @@
 #include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/execution_context.hpp>
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -60,6 +61,9 @@ class NodePool : public boost::asio::execution_context::service {
   explicit NodePool(boost::asio::execution_context& context) : service(context) {}
   // The pool of the event loop that runs `executor`.
   static NodePool& of(const boost::asio::any_io_executor& executor);
+  // Remembers the pool of the loop the calling thread runs, so of() finds it without the
+  // service registry's lock; nullptr forgets it when the loop ends.
+  static void bindThread(boost::asio::io_context* loop);
 
   std::unique_ptr<NodeConnection> take(const std::string& key);
   void give(std::unique_ptr<NodeConnection> conn);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <cstdio>
 #include <optional>
+#include <tuple>
 
 namespace qv {
 
@@ -269,11 +270,17 @@ Handler createProxy(Config config) {
       try {
         if (!conn) conn = co_await connectToNode(target.scheme, target.host);
         if (out.framing == BodyFraming::None || ctx.client.bodyComplete()) {
-          std::array<net::const_buffer, 2> parts{net::const_buffer(out.head.data(), out.head.size()),
-                                                 net::const_buffer("0\r\n\r\n", 5)};
-          std::span<const net::const_buffer> all(parts.data(), out.framing == BodyFraming::Chunked ? 2 : 1);
-          auto [ec, n] = co_await std::visit(
-              [&](auto& s) { return net::async_write(s, all, tuple_awaitable); }, conn->stream);
+          // One buffer, or the head and the last chunk: fixed sequences cost asio least.
+          boost::system::error_code ec;
+          const net::const_buffer head(out.head.data(), out.head.size());
+          if (out.framing == BodyFraming::Chunked) {
+            const std::array<net::const_buffer, 2> parts{head, net::const_buffer("0\r\n\r\n", 5)};
+            std::tie(ec, std::ignore) = co_await std::visit(
+                [&](auto& s) { return net::async_write(s, parts, tuple_awaitable); }, conn->stream);
+          } else {
+            std::tie(ec, std::ignore) = co_await std::visit(
+                [&](auto& s) { return net::async_write(s, head, tuple_awaitable); }, conn->stream);
+          }
           if (ec) throw ProxyError("writing the request to the node: " + ec.message());
         } else {
           co_await std::visit([&](auto& s) { return sendRequest(s, conn->relayBuffer(), ctx, out); }, conn->stream);

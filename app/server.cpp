@@ -1,6 +1,7 @@
 #include "server.hpp"
 
 #include "logger.hpp"
+#include "node_connection.hpp"
 #include "utils.hpp"
 
 #include <boost/asio/as_tuple.hpp>
@@ -21,6 +22,8 @@
 #include <boost/beast/http/read.hpp>
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -53,7 +56,17 @@ class StreamClientIo final : public ClientIo {
   }
 
   net::awaitable<void> write(std::span<const net::const_buffer> buffers) override {
-    auto [ec, n] = co_await net::async_write(stream_, buffers, tuple_awaitable);
+    // One or two buffers (the usual answer: head and body) as fixed sequences, which asio
+    // writes without preparing a 64-entry buffer array per write.
+    boost::system::error_code ec;
+    if (buffers.size() == 1) {
+      std::tie(ec, std::ignore) = co_await net::async_write(stream_, buffers[0], tuple_awaitable);
+    } else if (buffers.size() == 2) {
+      const std::array<net::const_buffer, 2> pair{buffers[0], buffers[1]};
+      std::tie(ec, std::ignore) = co_await net::async_write(stream_, pair, tuple_awaitable);
+    } else {
+      std::tie(ec, std::ignore) = co_await net::async_write(stream_, buffers, tuple_awaitable);
+    }
     if (ec) throw ClientConnectionError("write: " + ec.message());
   }
 
@@ -259,7 +272,9 @@ std::string runServer(const Router& router, const Config& config) {
   // Each loop gathers its log lines per turn; what is left when a loop ends is written then.
   auto runLoop = [&loops](unsigned i) {
     batchLogLinesOn(*loops[i]);
+    NodePool::bindThread(loops[i].get());
     loops[i]->run();
+    NodePool::bindThread(nullptr);
     flushLogLines();
   };
   std::vector<std::thread> pool;
