@@ -62,7 +62,7 @@ async function runAction(page, server, tag, action, { select } = {}) {
   return result;
 }
 
-test('an administrator creates a DRBD hierarchy on node1 through the wizard', async (t) => {
+test('an administrator creates a DRBD hierarchy on node1 through the wizard and extends it to node2', async (t) => {
   await story(t, env.browser, {}, async (page) => {
     await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
     await openCreateWizard(page);
@@ -96,6 +96,20 @@ test('an administrator creates a DRBD hierarchy on node1 through the wizard', as
     await openMenu(page, 'node1', 'drbd-mail');
     await page.locator('#ResourcePropertiesMenuItem').click();
     await expectText(page, '#drbdNoConnections', 'No server replicates this resource.', 30000);
+
+    // Extended to node2, it replicates there with the node's path and the default mode.
+    await page.goBack();
+    await openMenu(page, 'node1', 'drbd-mail');
+    await page.locator('#ExtendMenuItem').click();
+    await extendTo(page, 'node2', '.drbdExtendForm[data-tag="drbd-mail"]');
+    await finishExtend(page, {
+      confirm: async () => expectText(page, '#drbdExtendConfirm-drbd-mail-node1-mode', 'Synchronous'),
+    });
+    await cellText(page, 'node2', 'drbd-mail', 'Up To Date');
+    await openMenu(page, 'node1', 'drbd-mail');
+    await page.locator('#ResourcePropertiesMenuItem').click();
+    await page.locator('#drbdPropertiesPanel').waitFor({ timeout: 30000 });
+    await page.locator('.drbdConnection[data-target="node2"]').waitFor({ timeout: 30000 });
   });
 });
 
