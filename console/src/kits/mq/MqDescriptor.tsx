@@ -30,6 +30,8 @@ export const MQ_SHAPE: KitShape = {
       {
         name: 'channel', kind: 'list', label: 'MqServerConnectionChannel', tip: 'MqTipsServerConnectionChannel', choices: 'template',
         query: ['queue_manager'], preferred: DEFAULT_CHANNEL, emptyKey: 'MqNoServerConnectionChannelChoices',
+        // A queue manager may have no server connection channel: Next needs only the tag and switchback.
+        optional: true,
       },
       {
         // The empty first entry stands for no IP resource; it is left out of validation and the request.
