@@ -131,6 +131,31 @@ TEST_F(SapHanaTest, MigrateRefusals) {
     EXPECT_EQ(states(kSap), (States{"ISP/ISP", "OSU/OSU", "none"}));
 }
 
+TEST_F(SapHanaTest, LevelChangeReachesEveryServerUnlessLocalOnly) {
+    // The instance runs on node1 and node2; the change is made through node2.
+    struct Case { const char* what; json localOnly; std::vector<std::string> levels; };
+    for (const auto& [what, localOnly, levels] : std::vector<Case>{
+             {"no choice", nullptr, {"LOCAL", "LOCAL"}},
+             {"every server", "No", {"LOCAL", "LOCAL"}},
+             {"local server only", "Yes", {"FULL", "LOCAL"}}}) {
+        for (std::size_t node = 0; node < 2; ++node) sim.cluster().nodes[node].find(kSap)->kitProperties["recovery_level"] = "FULL";
+        json body = {{"recovery_level", "LOCAL"}};
+        if (!localOnly.is_null()) body["local_update_only"] = localOnly;
+        auto res = call(1, "PATCH", std::string("/api/resource/") + kSap + "/property/recovery_level", body);
+        EXPECT_EQ(res.status, 200) << what << res.body;
+        std::vector<std::string> seen;
+        for (std::size_t node = 0; node < 2; ++node) seen.push_back(resource(node, kSap)["kit_properties"]["recovery_level"]);
+        EXPECT_EQ(seen, levels) << what;
+    }
+
+    // Anything but Yes or No is refused and changes nothing.
+    auto refused = call(1, "PATCH", std::string("/api/resource/") + kSap + "/property/protection_level",
+                        {{"protection_level", "BASIC"}, {"local_update_only", "yes please"}});
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_TRUE(json::parse(refused.body)["parameters"].contains("local_update_only")) << refused.body;
+    for (std::size_t node = 0; node < 2; ++node) EXPECT_EQ(resource(node, kSap)["kit_properties"]["protection_level"], "FULL");
+}
+
 TEST_F(SapHanaTest, TakeoverWithHandshakeMakesTheInSyncSecondaryPrimary) {
     auto out = action(1, kHana, "takeover-with-handshake", {{"restore_level", "resource"}, {"sys", "node2"}});
     ASSERT_NE(out.find("Qvapi-Status-Code: 0"), std::string::npos) << out;

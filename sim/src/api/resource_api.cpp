@@ -169,9 +169,18 @@ Response patchProperty(Simulator& sim, Request& req) {
     if (isMirror(*r))
         if (auto refusal = mirrorPropertyRefusal(*r, name, value)) return validationError(*refusal, {{name, *refusal}});
     if (auto why = drbdPropertyProblem(*r, name, value)) return validationError("Invalid parameters.", {{name, *why}});
-    // Carried to every server holding the resource, as the cluster keeps one configuration.
+    // "local_update_only" "Yes" changes this server's copy only; otherwise the change is carried
+    // to every server holding the resource, as the cluster keeps one configuration.
+    bool localOnly = false;
+    if (body.contains("local_update_only")) {
+        const auto& local = body["local_update_only"];
+        if (local != "Yes" && local != "No")
+            return validationError("Invalid parameters.", {{"local_update_only", "local_update_only is \"Yes\" or \"No\"."}});
+        localOnly = local == "Yes";
+    }
     std::string key = r->key;
-    for (std::size_t i = 0; i < cluster.nodes.size(); ++i)
+    for (std::size_t i = 0; i < cluster.nodes.size(); ++i) {
+        if (localOnly && i != req.node) continue;
         for (auto& inst : cluster.nodes[i].resources) {
             if (inst.key != key) continue;
             if (name == "switchback") inst.switchback = value.get<std::string>();
@@ -179,7 +188,9 @@ Response patchProperty(Simulator& sim, Request& req) {
             cluster.appendLog(i, "INFO:property:" + inst.tag + ":109010:property " + name + " of \"" + inst.tag +
                                      "\" set by " + req.username);
         }
-    return jsonResponse(200, {{"message", "Property " + name + " of \"" + tag + "\" updated."}});
+    }
+    std::string where = localOnly ? " on " + node.name + " only" : "";
+    return jsonResponse(200, {{"message", "Property " + name + " of \"" + tag + "\" updated" + where + "."}});
 }
 
 Response kitAction(Simulator& sim, Request& req) {
