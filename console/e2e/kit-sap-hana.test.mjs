@@ -114,6 +114,9 @@ test('an SAP enqueue replication instance is protected through the wizard on nod
     // Enqueue replication: no dependent SAP resources are asked. Nothing is chosen at first.
     await page.waitForFunction(() => document.querySelector('#sap_tag')?.value === 'SAP-PRD_ERS20', null, { timeout: 30000 });
     assert.equal(await page.locator('#sap_sap_resources').count(), 0);
+    const asked = (await env.cluster.control('GET', '/requests?node=node1&method=GET')).map((entry) => entry.target);
+    assert.ok(asked.some((target) => target.includes('/sap/create/parameter/ip_resources/choices')), 'the option lists were asked');
+    assert.ok(!asked.some((target) => target.includes('/sap/create/parameter/sap_resources/choices')), 'no SAP resources asked');
     await expectText(page, '#sap_ip_resources', 'None');
     await page.locator('#sap_ip_resources').click();
     await page.getByRole('option', { name: 'ip-10.1.2.53', exact: true }).click();
@@ -124,8 +127,12 @@ test('an SAP enqueue replication instance is protected through the wizard on nod
     await page.locator('#sap_recovery_level').getByRole('button', { name: 'LOCAL' }).click();
     await createNext(page, '#CreateResource_4_DialogCONFIRMContent');
 
+    // Every row is listed, the hidden ones too, with what the node will get.
     await expectText(page, '#sapConfirm_ip_resources', 'ip-10.1.2.53');
+    await expectText(page, '#sapConfirm_automate_fs_creation', 'Yes');
+    await expectText(page, '#sapConfirm_fs_resources', 'None');
     await expectText(page, '#sapConfirm_recovery_level', 'LOCAL');
+    await expectText(page, '#sapConfirm_sap_resources', 'None');
     await executeCreate(page);
     await closeCreate(page);
 

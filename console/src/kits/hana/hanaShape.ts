@@ -26,7 +26,7 @@ export const HANA_SHAPE: KitShape = {
     ],
     options: [
       { name: 'ip_resource', kind: 'list', label: 'HanaIpResource', tip: 'HanaTipsIpResource', choices: 'template', query: [],
-        none: '', optional: true, choiceLabel: (choice) => (choice === '' ? 'HanaIpResourceNone' : choice) },
+        none: '', optional: true, choiceLabel: (choice) => (choice === '' ? 'HanaIpResourceNone' : choice), summaryEmpty: 'HanaIpResourceNone' },
     ],
     tagQuery: ['sid', 'instance'],
     tagTip: 'HanaTipsResourceTag',

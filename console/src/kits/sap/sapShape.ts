@@ -3,6 +3,9 @@ import type { KitShape } from '../shape';
 import { PROTECTION_LEVELS, RECOVERY_LEVELS, SAP_ID, isCentralOrReplication, sapCreateParameters } from './sapRules';
 import { SapInstanceStatus, SapMaintenanceValue, SapResourceTypeValue } from './SapPanelValues';
 
+/** Central services and enqueue replication instances are asked for no dependent SAP resources. */
+const asksSapResources = (form: Record<string, unknown>) => !isCentralOrReplication(form.instance);
+
 export const SAP_SHAPE: KitShape = {
   id: SAP_ID,
   name: 'SAP',
@@ -17,17 +20,20 @@ export const SAP_SHAPE: KitShape = {
       { name: 'instance', kind: 'list', label: 'SapInstance', tip: 'SapTipsInstance', choices: 'template', query: ['sid'], emptyKey: 'SapNoInstanceChoices' },
     ],
     options: [
-      { name: 'ip_resources', kind: 'multi', label: 'SapIpResources', tip: 'SapTipsIpResources', choices: 'template', query: [], optional: true, preselect: 'none' },
+      { name: 'ip_resources', kind: 'multi', label: 'SapIpResources', tip: 'SapTipsIpResources', choices: 'template', query: [], optional: true,
+        preselect: 'none', summaryEmpty: 'None' },
       { name: 'automate_fs_creation', kind: 'toggle', label: 'SapAutomateFsCreation', tip: 'SapTipsAutomateFsCreation',
         choices: ['No', 'Yes'], initial: 'No', choiceLabel: (choice) => choice },
       { name: 'fs_resources', kind: 'multi', label: 'SapFsResources', tip: 'SapTipsFsResources', choices: 'template', query: ['sid', 'instance'],
-        optional: true, preselect: 'none', shownWhen: (form) => form.automate_fs_creation !== 'Yes' },
+        optional: true, preselect: 'none', shownWhen: (form) => form.automate_fs_creation !== 'Yes', summaryAlways: true, summaryEmpty: 'None' },
       { name: 'protection_level', kind: 'toggle', label: 'SapProtectionLevel', tip: 'SapTipsProtectionLevel', choices: PROTECTION_LEVELS, initial: 'FULL' },
       { name: 'recovery_level', kind: 'toggle', label: 'SapRecoveryLevel', tip: 'SapTipsRecoveryLevel', choices: RECOVERY_LEVELS, initial: 'FULL' },
       { name: 'sap_resources', kind: 'multi', label: 'SapSapResources', tip: 'SapTipsSapResources', choices: 'template', query: [],
-        optional: true, preselect: 'none', shownWhen: (form) => !isCentralOrReplication(form.instance) },
+        optional: true, preselect: 'none', shownWhen: asksSapResources, loadedWhen: asksSapResources, summaryAlways: true, summaryEmpty: 'None' },
     ],
     tagQuery: ['sid', 'instance'],
+    confirmOrder: ['sid', 'instance', 'tag', 'switchback', 'ip_resources', 'automate_fs_creation', 'fs_resources', 'protection_level',
+      'recovery_level', 'sap_resources'],
     tagTip: 'SapTipsResourceTag',
     switchbackOnSolo: true,
     parameters: sapCreateParameters,

@@ -33,16 +33,16 @@ export function FieldRow({ labelKey, labelValues, tipKey, tipValues, id, childre
   );
 }
 
-/** A read-only line of a summary; an empty optional value shows "NotSet" in light italics. */
-export function SummaryLine({ labelKey, labelValues, id, value, optional = false }: {
-  labelKey: string; labelValues?: Record<string, string>; id: string; value: ReactNode; optional?: boolean;
+/** A read-only line of a summary; an empty optional value shows "NotSet" (or `emptyKey`) in light italics. */
+export function SummaryLine({ labelKey, labelValues, id, value, optional = false, emptyKey = 'NotSet' }: {
+  labelKey: string; labelValues?: Record<string, string>; id: string; value: ReactNode; optional?: boolean; emptyKey?: string;
 }) {
   const empty = optional && (value === '' || value === undefined);
   return (
     <Box sx={{ display: 'grid', gridTemplateColumns: '1fr 2fr', gap: 1, my: 0.5 }}>
       <Typography sx={{ fontWeight: 'bold' }}><Message id={labelKey} values={labelValues} elementId={`${id}Label`} /></Typography>
       {empty ? (
-        <Typography id={id} sx={{ fontStyle: 'italic', color: 'text.disabled' }}><Message id="NotSet" elementId={`${id}NotSet`} /></Typography>
+        <Typography id={id} sx={{ fontStyle: 'italic', color: 'text.disabled' }}><Message id={emptyKey} elementId={`${id}${emptyKey}`} /></Typography>
       ) : (
         <Typography id={id} sx={{ wordBreak: 'break-all' }}>{value}</Typography>
       )}

@@ -80,3 +80,33 @@ describe('field options of the loaded lists', () => {
     expect(loaded.error).toBeDefined();
   });
 });
+
+describe('the order of the calls', () => {
+  it('asks independent fields together and a dependent one only once what it queries has loaded', async () => {
+    let open: () => void = () => undefined;
+    const gate = new Promise<void>((resolve) => { open = resolve; });
+    const fake = installFakeNodes(({ path }) => {
+      if (path.startsWith(`${CREATE}/exe_dir/default`)) return { data: { default: '/usr/bin' }, after: gate };
+      if (path === `${CREATE}/data_dir/choices?exe_dir=/usr/bin`) return { data: { choices: ['/var/a'] } };
+      if (path.startsWith(`${CREATE}/ip_resource/choices`)) return { data: { choices: ['ip-1'] }, after: gate };
+      return undefined;
+    });
+    restore = fake.restore;
+    const fields: ShapeField[] = [
+      { name: 'exe_dir', kind: 'text', label: 'x', initial: 'template', query: [] },
+      { name: 'data_dir', kind: 'list', label: 'x', choices: 'template', query: ['exe_dir'] },
+      { name: 'ip_resource', kind: 'list', label: 'x', choices: 'template', query: [] },
+      { name: 'port', kind: 'list', label: 'x', choices: 'template', loadedWhen: (form) => form.exe_dir !== undefined },
+    ];
+    const loading = loadFields(fields, {}, { mode: 'create', arkId, server: 'n1' });
+    await vi.waitFor(() => expect(fake.sent).toHaveLength(2));
+    expect(fake.sent.map((request) => request.path.split('?')[0])).toEqual([`${CREATE}/exe_dir/default`, `${CREATE}/ip_resource/choices`]);
+    open();
+    const loaded = await loading;
+    expect(fake.sent).toHaveLength(3);
+    // A field that would not be used is not asked for and stays empty.
+    expect(loaded.formValue).toEqual({ exe_dir: '/usr/bin', data_dir: '/var/a', ip_resource: 'ip-1', port: '' });
+    expect(Object.keys(loaded.formValue)).toEqual(['exe_dir', 'data_dir', 'ip_resource', 'port']);
+    expect(loaded.error).toBeUndefined();
+  });
+});

@@ -1,5 +1,6 @@
-// Loads fields from the node: each field's choices and default in field order, each with the
-// query of the values known so far, so a field sees the values of the fields it depends on.
+// Loads fields from the node: a field's choices and default are asked once the fields of its
+// query (earlier in the list) have loaded, so it sees their values; fields that depend on none of
+// the others load side by side.
 import { ApiError } from '../../core/api/errors';
 import { getTemplateChoices, getTemplateDefault } from '../../operations/kitform/templateCalls';
 import type { ArkId, Choices, TemplateMode } from '../../operations/kitform/types';
@@ -45,16 +46,21 @@ const isFilled = (value: unknown) => (Array.isArray(value) ? value.length > 0 : 
 export async function loadFields(fields: readonly ShapeField[], known: FormValues, options: LoadOptions): Promise<LoadedFields> {
   const { mode, arkId, server, baseQuery, keepFilled = false, signal } = options;
   const values: FormValues = { ...known };
-  const formValue: FormValues = {};
   const choices: Choices = {};
-  let error: unknown;
+  const failures = new Map<string, unknown>();
   const query = (field: ShapeField) => {
     const own = fieldQuery(field, values);
     return baseQuery || own ? { ...baseQuery, ...own } : undefined;
   };
 
-  for (const field of fields) {
+  const loadOne = async (field: ShapeField) => {
     let value = keepFilled && isFilled(values[field.name]) ? values[field.name] : initialValue(field);
+    if (field.loadedWhen && !field.loadedWhen(values)) {
+      // Nothing the node could offer would be used: the field keeps its initial value.
+      values[field.name] = initialValue(field);
+      if (field.choices === 'template') choices[field.name] = [];
+      return;
+    }
     try {
       if (field.initial === 'template' && !(keepFilled && isFilled(values[field.name]))) {
         const loaded = await getTemplateDefault(mode, arkId, field.name, server, query(field), signal);
@@ -70,13 +76,23 @@ export async function loadFields(fields: readonly ShapeField[], known: FormValue
       }
     } catch (failure) {
       if (signal?.aborted) throw failure;
-      error ??= failure;
+      failures.set(field.name, failure);
       // What was there stays; only the list that could not load is emptied.
       value = values[field.name] ?? value;
       if (field.choices === 'template') choices[field.name] = [];
     }
     values[field.name] = value;
-    formValue[field.name] = value;
+  };
+
+  // Each field waits for the earlier fields it queries, and only for them.
+  const loads = new Map<string, Promise<void>>();
+  for (const field of fields) {
+    const before = (field.query ?? []).flatMap((name) => loads.get(name) ?? []);
+    loads.set(field.name, Promise.all(before).then(() => loadOne(field)));
   }
-  return { formValue, choices, error };
+  await Promise.all(loads.values());
+
+  const formValue: FormValues = Object.fromEntries(fields.map((field) => [field.name, values[field.name]]));
+  const failed = fields.find((field) => failures.has(field.name));
+  return { formValue, choices, error: failed && failures.get(failed.name) };
 }

@@ -47,6 +47,12 @@ export interface ShapeField {
   rule?: (value: string, form: FormValues) => MessageSource | undefined;
   /** Shown (and sent) only when this holds. */
   shownWhen?: (form: FormValues) => boolean;
+  /** The node is asked for the default and choices only when this holds (no request could use them otherwise). */
+  loadedWhen?: (form: FormValues) => boolean;
+  /** The create confirm step lists the field even while it is hidden, with the value the request carries. */
+  summaryAlways?: boolean;
+  /** Message key the create confirm step shows for an empty value (instead of "NotSet"). */
+  summaryEmpty?: string;
   /** The request name where it differs from `name`. */
   sendAs?: string;
   /** Shown but not editable. */
@@ -96,6 +102,11 @@ export interface ShapeCreate {
   tagLabel?: string;
   /** Show the switchback row on the single-server edition too. */
   switchbackOnSolo?: boolean;
+  /**
+   * Order of the confirm step's rows: field names, "tag" and "switchback". Rows it does not name
+   * follow in their usual order.
+   */
+  confirmOrder?: readonly string[];
   /**
    * The kit's own parameters of both validate-all calls and of the create request, where they
    * are not the shown fields (a kit whose node reads every list, empty or not).

@@ -143,18 +143,23 @@ function optionsStep(shape: KitShape): KitCreateComponents['options'] {
   const after = shape.create.options ?? [];
   const optionFields = [...before, ...after];
 
+  const tagQuery = shape.create.tagQuery;
+  // The tag default waits for the option fields only when its query names one of them.
+  const tagWaits = tagQuery?.some((name) => optionFields.some((field) => field.name === name)) ?? false;
+  const tagDefault = async (server: string, values: FormValues) => {
+    const query = tagQuery
+      ? Object.fromEntries(tagQuery.map((name) => [name, Array.isArray(values[name]) ? list(values[name]) : text(values[name])]))
+      : undefined;
+    return text(await getTemplateDefault('create', shape.id, 'tag', server, query));
+  };
+
   const setUpForm: SetUpForm = async ({ formValue, server }) => {
-    const loaded = await loadFields(optionFields, formValue, { mode: 'create', arkId: shape.id, server, keepFilled: true });
-    const next: FormValues = { ...formValue, ...loaded.formValue, switchback: text(formValue.switchback) || 'INTELLIGENT' };
-    try {
-      const query = shape.create.tagQuery
-        ? Object.fromEntries(shape.create.tagQuery.map((name) => [name, Array.isArray(next[name]) ? list(next[name]) : text(next[name])]))
-        : undefined;
-      next.tag = text(await getTemplateDefault('create', shape.id, 'tag', server, query));
-      return { formValue: next, choices: loaded.choices, error: loaded.error };
-    } catch (error) {
-      return { formValue: { ...next, tag: text(formValue.tag) }, choices: loaded.choices, error: loaded.error ?? error };
-    }
+    const loading = loadFields(optionFields, formValue, { mode: 'create', arkId: shape.id, server, keepFilled: true });
+    const tagLoading = (tagWaits ? loading.then((loaded) => tagDefault(server, { ...formValue, ...loaded.formValue })) : tagDefault(server, formValue))
+      .then((tag) => ({ tag }), (error: unknown) => ({ tag: text(formValue.tag), error }));
+    const [loaded, tag] = await Promise.all([loading, tagLoading]);
+    const next: FormValues = { ...formValue, ...loaded.formValue, switchback: text(formValue.switchback) || 'INTELLIGENT', tag: tag.tag };
+    return { formValue: next, choices: loaded.choices, error: loaded.error ?? ('error' in tag ? tag.error : undefined) };
   };
 
   function TagRow() {
@@ -216,6 +221,13 @@ function optionsStep(shape: KitShape): KitCreateComponents['options'] {
 }
 
 
+/** Orders summary rows by the kit's confirm order; rows it does not name keep their place after them. */
+function ordered<T extends { name: string }>(rows: T[], order: readonly string[] | undefined): T[] {
+  if (!order) return rows;
+  const rank = (row: T) => (order.includes(row.name) ? order.indexOf(row.name) : order.length);
+  return rows.map((row, index) => ({ row, index })).sort((a, b) => rank(a.row) - rank(b.row) || a.index - b.index).map(({ row }) => row);
+}
+
 function confirmStep(shape: KitShape): KitCreateComponents['confirm'] {
   const fields = createFields(shape);
 
@@ -225,23 +237,35 @@ function confirmStep(shape: KitShape): KitCreateComponents['confirm'] {
     const solo = useAppSelector(isQVSOLO);
     const msg = useMessageText();
     const id = (name: string) => `${shape.domId}Confirm_${name}`;
-    return (
-      <Box id={`${shape.domId}ConfirmStep`}>
-        <Typography sx={{ mb: 1 }}><Message id={shape.create.confirmHeading} /></Typography>
-        <SummaryLine labelKey="Server" id={id('server')} value={server} />
-        <SummaryLine labelKey="RecoveryKit" id={id('kit')} value={shape.name} />
-        {fields.filter((field) => fieldShown(field, form)).map((field) => (
+    // A kit with its own request parameters is summarised as it will be sent.
+    const sent = shape.create.parameters?.(form) ?? {};
+    const valueOf = (field: ShapeField) => (field.name in sent ? sent[field.name] : form[field.name]);
+    const rows = [
+      ...fields.filter((field) => field.summaryAlways || fieldShown(field, form)).map((field) => ({
+        name: field.name,
+        line: (
           <SummaryLine
             key={field.name}
             labelKey={field.label}
             labelValues={field.labelValues}
             id={id(field.name)}
-            value={summaryValue(field, form[field.name], msg)}
-            optional={field.optional}
+            value={summaryValue(field, valueOf(field), msg)}
+            optional={field.optional || field.summaryEmpty !== undefined}
+            emptyKey={field.summaryEmpty}
           />
-        ))}
-        <SummaryLine {...tagLabelOf(shape)} id={id('tag')} value={text(form.tag)} />
-        {(!solo || shape.create.switchbackOnSolo) && <SummaryLine labelKey="SwitchBackType" id={id('switchback')} value={text(form.switchback)} />}
+        ),
+      })),
+      { name: 'tag', line: <SummaryLine key="tag" {...tagLabelOf(shape)} id={id('tag')} value={text(form.tag)} /> },
+      ...(!solo || shape.create.switchbackOnSolo
+        ? [{ name: 'switchback', line: <SummaryLine key="switchback" labelKey="SwitchBackType" id={id('switchback')} value={text(form.switchback)} /> }]
+        : []),
+    ];
+    return (
+      <Box id={`${shape.domId}ConfirmStep`}>
+        <Typography sx={{ mb: 1 }}><Message id={shape.create.confirmHeading} /></Typography>
+        <SummaryLine labelKey="Server" id={id('server')} value={server} />
+        <SummaryLine labelKey="RecoveryKit" id={id('kit')} value={shape.name} />
+        {ordered(rows, shape.create.confirmOrder).map((row) => row.line)}
       </Box>
     );
   }
