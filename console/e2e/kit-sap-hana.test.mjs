@@ -160,12 +160,13 @@ test('an SAP enqueue replication instance is protected through the wizard on nod
   });
 });
 
-async function editMaintenanceMode(page, mode, localOnly) {
+async function editMaintenanceMode(page, mode, localOnly, recoveryLevel) {
   await page.locator('#operationMenuButton').click();
   await page.locator('#PropertiesEditMenuItem').click();
   await page.locator('#EditProperties_2_DialogEDITContent').waitFor();
   assert.equal(await page.locator('#sapEdit_local_update_only button').first().isDisabled(), true, 'nothing changed yet');
   await page.locator('#sapEdit_set_maintenance_mode_state').getByRole('button', { name: mode }).click();
+  if (recoveryLevel) await page.locator('#sapEdit_recovery_level').getByRole('button', { name: recoveryLevel }).click();
   if (localOnly) await page.locator('#sapEdit_local_update_only').getByRole('button', { name: 'Yes' }).click();
   await page.locator('#EditProperties_ExecuteButton').click();
   await page.locator('#editPropertiesResultSuccess').waitFor({ timeout: 30000 });
@@ -174,7 +175,7 @@ async function editMaintenanceMode(page, mode, localOnly) {
   await page.locator('#EditProperties_2_DialogEDITContent').waitFor({ state: 'detached' });
 }
 
-test('maintenance mode of an SAP instance goes on for the cluster and off for one server only', async (t) => {
+test('maintenance mode of an SAP instance goes on for the cluster, then off with local recovery for one server only', async (t) => {
   await story(t, env.browser, {}, async (page) => {
     await signIn(page, env.cluster.consoleUrl, 'admin', 'admin');
     await openProperties(page, 'node1', SAP);
@@ -183,15 +184,18 @@ test('maintenance mode of an SAP instance goes on for the cluster and off for on
 
     await editMaintenanceMode(page, 'Enable', false);
     await expectText(page, '#sapMaintenanceMode', 'Enabled');
-    await editMaintenanceMode(page, 'Disable', true);
+    await editMaintenanceMode(page, 'Disable', true, 'LOCAL');
     await expectText(page, '#sapMaintenanceMode', 'Disabled');
+    await expectText(page, '#sapProperty_recovery_level', 'LOCAL');
 
-    // Switched off on node1 only: node2 keeps it on.
+    // Switched off and recovering locally on node1 only: node2 keeps maintenance mode and full recovery.
     await page.locator('#localServerSelect').click();
     await page.getByRole('option', { name: 'node2', exact: true }).click();
     await page.locator(`#resourceProperties[data-server="node2"][data-tag="${SAP}"]`).waitFor({ timeout: 30000 });
     await expectText(page, '#sapMaintenanceMode', 'Enabled');
+    await expectText(page, '#sapProperty_recovery_level', 'FULL');
 
+    assert.deepEqual(await requestsTo('PATCH', 'node1', '/property/recovery_level'), [{ recovery_level: 'LOCAL', local_update_only: 'Yes' }]);
     const bodies = await requestsTo('POST', 'node1', '/action/set-maintenance-mode-state');
     assert.deepEqual(bodies, [{ action: 'Enable', cluster: 'Yes' }, { action: 'Disable', cluster: 'No' }]);
   });
