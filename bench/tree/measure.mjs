@@ -33,10 +33,13 @@ try {
   await page.addInitScript(([rowCount, servers]) => {
     const marks = { tasks: [] };
     window.__treeMarks = marks;
-    // Long tasks from landing until every server's answer is drawn.
+    // The sign-in click: long tasks count from here until the page settles.
+    document.addEventListener('click', (event) => {
+      if (marks.clicked === undefined && event.target instanceof Element && event.target.closest('#signInButton')) marks.clicked = performance.now();
+    }, { capture: true });
     new PerformanceObserver((list) => {
       for (const entry of list.getEntries()) {
-        if (marks.landed !== undefined && marks.states === undefined && entry.startTime >= marks.landed) marks.tasks.push(entry.duration);
+        if (marks.clicked !== undefined && entry.startTime >= marks.clicked) marks.tasks.push({ start: entry.startTime, duration: entry.duration });
       }
     }).observe({ type: 'longtask' });
     for (const method of ['pushState', 'replaceState']) {
@@ -100,10 +103,16 @@ try {
     writeFileSync(profileFile, JSON.stringify(profile));
     console.log(`  profile written to ${profileFile}`);
   }
-  const filling = await page.evaluate(() => ({ states: window.__treeMarks.states - window.__treeMarks.landed, tasks: window.__treeMarks.tasks }));
+  // Long tasks from the click until now (settled), and those before the picture was complete.
+  const filling = await page.evaluate(() => {
+    const { clicked, landed, states, tasks } = window.__treeMarks;
+    return { states: states - landed, all: tasks.filter((t) => t.start >= clicked), filling: tasks.filter((t) => t.start < states) };
+  });
+  const longest = (tasks) => Math.round(Math.max(0, ...tasks.map((t) => t.duration)));
   console.log(`  every drawn cell in its server's state ${Math.round(filling.states)} ms after landing (goal under ${completeGoal}); `
-    + `meanwhile ${filling.tasks.length} tasks over 50 ms, the longest ${Math.round(Math.max(0, ...filling.tasks))} ms (goal: none over 200)`);
-  console.log(`  settled (no request for 1 s) ${settled - start - 1000} ms after the click`);
+    + `until then ${filling.filling.length} tasks over 50 ms, the longest ${longest(filling.filling)} ms`);
+  console.log(`  settled (no request for 1 s) ${settled - start - 1000} ms after the click; from the click until then `
+    + `${filling.all.length} tasks over 50 ms, the longest ${longest(filling.all)} ms (goal: none over 200)`);
 
   // A refresh that changes nothing: scripting time of the page while it runs. The end is seen
   // from the network, not by polling the page, so that the measurement adds no script of its own.
