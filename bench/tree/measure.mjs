@@ -108,11 +108,11 @@ try {
     const { clicked, landed, states, tasks } = window.__treeMarks;
     return { states: states - landed, all: tasks.filter((t) => t.start >= clicked), filling: tasks.filter((t) => t.start < states) };
   });
-  const longest = (tasks) => Math.round(Math.max(0, ...tasks.map((t) => t.duration)));
+  const longestOf = (tasks) => Math.round(Math.max(0, ...tasks.map((t) => t.duration)));
   console.log(`  every drawn cell in its server's state ${Math.round(filling.states)} ms after landing (goal under ${completeGoal}); `
-    + `until then ${filling.filling.length} tasks over 50 ms, the longest ${longest(filling.filling)} ms`);
+    + `until then ${filling.filling.length} tasks over 50 ms, the longest ${longestOf(filling.filling)} ms`);
   console.log(`  settled (no request for 1 s) ${settled - start - 1000} ms after the click; from the click until then `
-    + `${filling.all.length} tasks over 50 ms, the longest ${longest(filling.all)} ms (goal: none over 200)`);
+    + `${filling.all.length} tasks over 50 ms, the longest ${longestOf(filling.all)} ms (goal: none over 200)`);
 
   // A refresh that changes nothing: scripting time of the page while it runs. The end is seen
   // from the network, not by polling the page, so that the measurement adds no script of its own.
