@@ -88,17 +88,20 @@ void Simulator::reset() {
     // Operations still running (for instance after a cut stream) end at their next line.
     busy_.clear();
     ++generation_;
+    ++modelVersion_;
 }
 
 void Simulator::setDown(std::size_t node, bool down, bool failover) {
     std::lock_guard lock(mutex_);
     health_.at(node).down = down;
+    ++modelVersion_;
     if (down && failover) failOver(cluster_, health_, node);
 }
 
 void Simulator::setStopped(std::size_t node, bool stopped, bool failover) {
     std::lock_guard lock(mutex_);
     health_.at(node).stopped = stopped;
+    ++modelVersion_;
     if (stopped && failover) failOver(cluster_, health_, node);
 }
 

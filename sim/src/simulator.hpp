@@ -6,6 +6,7 @@
 #include "auth/token.hpp"
 #include "http/router.hpp"
 #include "model/cluster.hpp"
+#include "model/status_cache.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -70,7 +71,19 @@ public:
 
     // For handlers and operation streams; callers hold mutex().
     std::mutex& mutex() { return mutex_; }
-    Cluster& cluster() { return cluster_; }
+    // The model for a caller that may change it: the model version moves on, so that answers
+    // kept from the model as it was are made anew. Readers take model().
+    Cluster& cluster() {
+        ++modelVersion_;
+        return cluster_;
+    }
+    const Cluster& model() const { return cluster_; }
+    // The body of GET /qdb/status, kept until the model or a node's reachability changes.
+    const std::string& statusAnswer(std::size_t node, bool withKitState) {
+        return statusCache_.status(cluster_, health_, modelVersion_, node, withKitState);
+    }
+    // Every hierarchy member's instances by key, for the model as it is now.
+    const EquivIndex& equivIndex() { return statusCache_.index(cluster_, modelVersion_); }
     const std::vector<NodeHealth>& healthAll() const { return health_; }
     TokenIssuer& issuer(std::size_t node) { return issuers_.at(node); }
     // Marks hierarchy members busy; false when one of them already is.
@@ -95,6 +108,8 @@ private:
     std::vector<TokenIssuer> issuers_;
     std::set<std::string> busy_;
     std::uint64_t generation_ = 0;
+    std::uint64_t modelVersion_ = 0;  // moves on with every change to cluster_ or health_
+    StatusCache statusCache_;
     std::deque<LoggedRequest> requestLog_;
 };
 

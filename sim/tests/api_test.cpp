@@ -1,9 +1,12 @@
 // The node REST API through Simulator::dispatch: sign-in, roles, errors, policies, paths and
 // the streamed operation format.
 #include "fixture.hpp"
+#include "model/views.hpp"
 #include "simulator.hpp"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qvsim {
 namespace {
@@ -443,6 +446,53 @@ TEST_F(ApiTest, AResetEndsOperationsStillRunningWithoutTouchingTheNewPicture) {
     stale.stream.reset();
     EXPECT_EQ(call(1, "POST", "/api/resource/app/remove", token).status, 409);
     drain(fresh);
+}
+
+// Status answers are kept until the model changes: every kind of change shows in the next answer,
+// and every answer is the one written afresh from the model, byte for byte.
+TEST_F(ApiTest, StatusAnswersFollowEveryChangeOfTheModel) {
+    auto token = signIn(0, "admin", "pw-admin");
+    auto sameAsFresh = [&](const std::string& when) {
+        for (std::size_t node = 0; node < sim.nodeCount(); ++node)
+            for (const char* target : {"/api/qdb/status", "/api/qdb/status?extra=kit_state"}) {
+                bool kit = std::string(target).find("kit_state") != std::string::npos;
+                EXPECT_EQ(call(node, "GET", target, node == 0 ? token : signIn(node, "admin", "pw-admin")).body,
+                          statusBody(sim.model(), sim.healthAll(), node, kit))
+                    << when << ", node " << node << ", " << target;
+            }
+    };
+    auto resource = [&](const std::string& tag) {
+        auto status = body(call(0, "GET", "/api/qdb/status", token));
+        for (const auto& r : status["resources"])
+            if (r["tag"] == tag) return json(r);
+        return json();
+    };
+    auto systemState = [&](const std::string& name) {
+        auto status = body(call(0, "GET", "/api/qdb/status", token));
+        for (const auto& s : status["systems"])
+            if (s["name"] == name) return s["state"].get<std::string>();
+        return std::string();
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool()> seen;
+    } cases[] = {
+        {"a new dependency", [&] { ASSERT_EQ(call(0, "POST", "/api/qdb/dep", token, R"({"parent":"billing","child":"ip"})").status, 200); },
+         [&] { return resource("billing")["children"] == json{"ip"}; }},
+        {"an operation", [&] { drain(call(0, "POST", "/api/resource/app/remove", token)); },
+         [&] { return resource("app")["state"] != "ISP"; }},
+        {"a server going down", [&] { sim.setDown(2, true); }, [&] { return systemState("node3") == "DEAD"; }},
+        {"a reset", [&] { sim.reset(); },
+         [&] { return resource("app")["state"] == "ISP" && systemState("node3") == "ALIVE"; }},
+    };
+    sameAsFresh("before any change");
+    for (const auto& k : cases) {
+        EXPECT_FALSE(k.seen()) << k.change << " is seen before it is made";
+        k.make();
+        EXPECT_TRUE(k.seen()) << k.change;
+        sameAsFresh(k.change);
+    }
 }
 
 TEST_F(ApiTest, ResetReturnsToTheScenario) {

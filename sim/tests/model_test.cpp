@@ -172,7 +172,7 @@ TEST_F(ModelTest, StatusViewReportsPeersDeadAndEquivalenciesOnlyWhereThereAreSom
 }
 
 TEST_F(ModelTest, EquivalentsMayCarryAnotherTagOnAnotherServer) {
-    auto view = resourceView(c, 0, *c.nodes[0].find("dir/with/slashes"), false);
+    auto view = resourceView(c, indexByKey(c), 0, *c.nodes[0].find("dir/with/slashes"), false);
     EXPECT_EQ(view["equivalencies"][0]["remote_tag"], "dir/other");
 }
 

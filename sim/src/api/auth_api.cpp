@@ -18,7 +18,7 @@ Response signIn(Simulator& sim, Request& req) {
 
     const auto& name = body["username"].get_ref<const std::string&>();
     const auto& password = body["password"].get_ref<const std::string&>();
-    const User* user = sim.cluster().findUser(name);
+    const User* user = sim.model().findUser(name);
     // Compare even for unknown users so that timing does not tell which names exist.
     bool passwordOk = constantTimeEquals(password, user ? user->password : std::string("\x01unknown"));
     const auto& nodeName = sim.nodeNames()[req.node];

@@ -12,7 +12,7 @@ Response instances(Simulator& sim, Request& req) {
     auto fields = splitList(req.queryValues("fields"));
     if (fields.empty()) fields = {"tag", "id", "app", "type", "state"};
     auto list = nlohmann::json::array();
-    for (const auto& r : sim.cluster().nodes[req.node].resources) {
+    for (const auto& r : sim.model().nodes[req.node].resources) {
         nlohmann::json all = {{"tag", r.tag},     {"id", r.id},         {"app", r.app},
                               {"type", r.type},   {"state", r.state},   {"switchback", r.switchback},
                               {"info", r.info},   {"initstate", r.initstate}, {"reason", r.reason}};
@@ -26,7 +26,7 @@ Response instances(Simulator& sim, Request& req) {
 
 Response kitTypes(Simulator& sim, Request& req) {
     auto list = nlohmann::json::array();
-    for (const auto& k : sim.cluster().nodes[req.node].kits) {
+    for (const auto& k : sim.model().nodes[req.node].kits) {
         nlohmann::json entry = {{"application", k.application}, {"resource", k.resource}};
         if (!k.name.empty()) entry["kit_name"] = k.name;  // a node may list a kit without a name
         list.push_back(std::move(entry));
@@ -41,22 +41,22 @@ void registerQdbRoutes(Router& router, Simulator& sim) {
         return jsonResponse(200, {{"uname", sim.nodeNames()[r.node]}});
     });
     router.add("GET", "/api/qdb/sys", Access::Guest, [&sim](Request& r) {
-        return jsonResponse(200, {{"systems", systemsView(sim.cluster(), sim.healthAll(), r.node)}});
+        return jsonResponse(200, {{"systems", systemsView(sim.model(), sim.healthAll(), r.node)}});
     });
     router.add("GET", "/api/qdb/status", Access::Guest, [&sim](Request& r) {
         bool kit = false;
         for (const auto& v : splitList(r.queryValues("extra"))) kit = kit || v == "kit_state";
         Response answer;
-        answer.body = statusBody(sim.cluster(), sim.healthAll(), r.node, kit);
+        answer.body = sim.statusAnswer(r.node, kit);
         return answer;
     });
     router.add("GET", "/api/qdb/net", Access::Guest, [&sim](Request& r) {
-        return jsonResponse(200, networksView(sim.cluster(), sim.healthAll(), r.node));
+        return jsonResponse(200, networksView(sim.model(), sim.healthAll(), r.node));
     });
     router.add("GET", "/api/qdb/ins", Access::Guest, [&sim](Request& r) { return instances(sim, r); });
     router.add("GET", "/api/qdb/typ", Access::Guest, [&sim](Request& r) { return kitTypes(sim, r); });
     router.add("GET", "/api/qv", Access::Guest, [&sim](Request& r) {
-        return jsonResponse(200, productView(sim.cluster(), r.node));
+        return jsonResponse(200, productView(sim.model(), r.node));
     });
 }
 

@@ -21,16 +21,16 @@ std::variant<std::vector<std::string>, Response> tagList(const Request& req, con
 
 Response property(Simulator& sim, Request& req) {
     auto tag = tagFromPath(req.params["tag"]);
-    const auto* r = sim.cluster().nodes[req.node].find(tag);
+    const auto* r = sim.model().nodes[req.node].find(tag);
     if (!r) return errorResponse(404, "Resource \"" + tag + "\" not found on " + sim.nodeNames()[req.node] + ".");
     bool kit = req.queryValue("kit_properties").has_value();
-    return jsonResponse(200, resourceView(sim.cluster(), req.node, *r, kit));
+    return jsonResponse(200, resourceView(sim.model(), sim.equivIndex(), req.node, *r, kit));
 }
 
 Response hierarchies(Simulator& sim, Request& req) {
     auto tags = splitList(req.queryValues("tags"));
     if (req.queryValue("tags") && tags.empty()) return jsonResponse(200, {{"resource_hierarchies", json::array()}});
-    return jsonResponse(200, hierarchiesView(sim.cluster(), req.node, tags));
+    return jsonResponse(200, hierarchiesView(sim.model(), req.node, tags));
 }
 
 Response operate(Simulator& sim, Request& req, const std::string& verb, std::vector<std::string> tags) {

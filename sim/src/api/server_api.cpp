@@ -67,7 +67,7 @@ Response patchPolicy(Simulator& sim, Request& req) {
 }
 
 Response logTail(Simulator& sim, Request& req) {
-    const auto& log = sim.cluster().nodes[req.node].log;
+    const auto& log = sim.model().nodes[req.node].log;
     std::size_t count = log.size();
     if (auto tail = req.queryValue("tail")) {
         long long n = 0;
@@ -85,7 +85,7 @@ Response logTail(Simulator& sim, Request& req) {
 
 void registerServerRoutes(Router& router, Simulator& sim) {
     router.add("GET", "/api/server", Access::Guest, [&sim](Request& r) {
-        return jsonResponse(200, serverView(sim.cluster(), sim.healthAll(), r.node));
+        return jsonResponse(200, serverView(sim.model(), sim.healthAll(), r.node));
     });
     router.add("PATCH", "/api/server/policy/{name}", Access::Admin, [&sim](Request& r) { return patchPolicy(sim, r); });
     router.add("GET", "/api/log", Access::Guest, [&sim](Request& r) { return logTail(sim, r); });

@@ -22,17 +22,14 @@ json systemsView(const Cluster& c, const Health& h, std::size_t node) {
     return list;
 }
 
-namespace {
-
-// Instances of every hierarchy member, by key, so that a whole status needs one pass.
-using EquivIndex = std::unordered_map<std::string, std::vector<std::pair<std::size_t, const ResourceInstance*>>>;
-
 EquivIndex indexByKey(const Cluster& c) {
     EquivIndex index;
     for (std::size_t i = 0; i < c.nodes.size(); ++i)
         for (const auto& r : c.nodes[i].resources) index[r.key].emplace_back(i, &r);
     return index;
 }
+
+namespace {
 
 // The instances of r's hierarchy member on the other nodes, with their node numbers.
 std::vector<std::pair<std::size_t, const ResourceInstance*>> equivalentsOf(const EquivIndex& index, std::size_t node,
@@ -67,9 +64,9 @@ void writeEquivs(JsonWriter& w, const Cluster& c, const EquivIndex& index, std::
 
 // Written directly rather than through a document tree: on large clusters this answer is
 // megabytes long and asked for by every server on every refresh.
-std::string statusBody(const Cluster& c, const Health& h, std::size_t node, bool withKitState) {
+std::string statusBody(const Cluster& c, const Health& h, const EquivIndex& index, std::size_t node,
+                       bool withKitState) {
     const auto& n = c.nodes.at(node);
-    auto index = indexByKey(c);
     JsonWriter w(512 * (n.resources.size() + 1));
     w.beginObject().key("resources").beginArray();
     for (const auto& r : n.resources) {
@@ -95,6 +92,10 @@ std::string statusBody(const Cluster& c, const Health& h, std::size_t node, bool
     }
     w.endArray().endObject();
     return w.take();
+}
+
+std::string statusBody(const Cluster& c, const Health& h, std::size_t node, bool withKitState) {
+    return statusBody(c, h, indexByKey(c), node, withKitState);
 }
 
 // The equivalencies of one resource as GET /resource/{tag} reports them.
@@ -153,7 +154,7 @@ static json withoutSecrets(const json& value) {
     return value;
 }
 
-json resourceView(const Cluster& c, std::size_t node, const ResourceInstance& r,
+json resourceView(const Cluster& c, const EquivIndex& index, std::size_t node, const ResourceInstance& r,
                   bool withKitProperties) {
     json j = {{"tag", r.tag},
               {"id", r.id},
@@ -166,7 +167,7 @@ json resourceView(const Cluster& c, std::size_t node, const ResourceInstance& r,
               {"sys", c.nodes.at(node).name},
               {"info", r.info},
               {"dependencies", {{"parents", r.parents}, {"children", r.children}}},
-              {"equivalencies", resourceEquivs(c, indexByKey(c), node, r)}};
+              {"equivalencies", resourceEquivs(c, index, node, r)}};
     if (withKitProperties) {
         // A mirror's records follow the kit states of its instances on every server.
         const json stored = isMirror(r) ? mirrorKitProperties(c, r) : r.kitProperties;

@@ -1,0 +1,27 @@
+#include "model/status_cache.hpp"
+
+namespace qvsim {
+
+void StatusCache::follow(std::uint64_t version) {
+    if (version_ == version) return;
+    version_ = version;
+    index_.reset();
+    answers_.clear();
+}
+
+const EquivIndex& StatusCache::index(const Cluster& c, std::uint64_t version) {
+    follow(version);
+    if (!index_) index_ = indexByKey(c);
+    return *index_;
+}
+
+const std::string& StatusCache::status(const Cluster& c, const Health& h, std::uint64_t version, std::size_t node,
+                                       bool withKitState) {
+    const auto& idx = index(c, version);
+    answers_.resize(2 * c.nodes.size());
+    auto& kept = answers_.at(2 * node + (withKitState ? 1 : 0));
+    if (!kept) kept = statusBody(c, h, idx, node, withKitState);
+    return *kept;
+}
+
+}  // namespace qvsim
