@@ -7,10 +7,11 @@ import {
 } from '../../core/store/qv/qvSelectors';
 import { saveSystemOrder } from '../../core/store/qv/qvThunks';
 import { createHeaderItems } from './model/headerItems';
-import { createGlobalResourceTree, sameRows } from './model/resourceRows';
+import { sameRows } from './model/resourceRows';
 import { rollupStatus } from './model/rowStatus';
 import { reorderServers } from './model/serverOrder';
 import { sortRows } from './model/sortRows';
+import { useFrameRows } from './useFrameRows';
 
 const sameNames = (a: string[], b: string[]) => a.length === b.length && a.every((name, i) => name === b[i]);
 
@@ -38,7 +39,8 @@ export function useTreeGrid() {
   // Rows follow the column order, not the servers' states: a server coming up keeps the rows.
   const serverNames = useStableValue(useMemo(() => servers.map((s) => s.name), [servers]), sameNames);
   const columns = useMemo(() => serverNames.map((name) => ({ name })), [serverNames]);
-  const rows = useMemo(() => createGlobalResourceTree(columns, allStatus, solo), [columns, allStatus, solo]);
+  // Built once per frame at most, in short slices: see useFrameRows.
+  const rows = useFrameRows(columns, allStatus, solo);
   const sortedRows = useMemo(() => sortRows(rows, sort, displayNameType), [rows, sort, displayNameType]);
   const rollup = useMemo(() => rollupStatus(rows), [rows]);
 

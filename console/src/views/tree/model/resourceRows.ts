@@ -139,6 +139,23 @@ export function createGlobalResourceTree(
   allStatus: AllStatus,
   isSolo = false,
 ): GlobalResourceRow[] {
+  const steps = resourceTreeSteps(servers, allStatus, isSolo);
+  for (;;) {
+    const step = steps.next();
+    if (step.done) return step.value;
+  }
+}
+
+/**
+ * The same rows built a top-level row (with its descendants) at a time, pausing after each, so
+ * that a caller can spread a large build over several short tasks. The picture must not change
+ * while the steps run (the store never mutates one).
+ */
+export function* resourceTreeSteps(
+  servers: ServerRecord[],
+  allStatus: AllStatus,
+  isSolo = false,
+): Generator<void, GlobalResourceRow[], void> {
   if (servers.length === 0 || Object.keys(allStatus).length === 0) return [];
   const indexes = indexesOf(allStatus);
   // Which (server, tag) a row's child walk has consumed: the number of the row that consumed it.
@@ -197,5 +214,10 @@ export function createGlobalResourceTree(
     };
   };
 
-  return rootGroups(servers, indexes, allStatus).map(build);
+  const rows: GlobalResourceRow[] = [];
+  for (const group of rootGroups(servers, indexes, allStatus)) {
+    rows.push(build(group));
+    yield;
+  }
+  return rows;
 }
