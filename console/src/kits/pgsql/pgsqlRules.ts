@@ -1,5 +1,5 @@
-// The PostgreSQL kit's own rules: the port rule, when the required step may go on, and the
-// fields each step validates.
+// The PostgreSQL kit's own rules: the port rule, the fields each step validates, and the edit's
+// validity and updates.
 import { isPort } from '../../operations/kitform/fieldRules';
 import type { MessageSource, PropertyUpdate, PropertyValues } from '../../operations/kitform/types';
 
@@ -12,18 +12,8 @@ export function pgsqlPortError(port: string): MessageSource | undefined {
   return port === '' || isPort(port) ? undefined : { id: 'Pgsql_Invalid_Port', values: { port } };
 }
 
-/** Both paths set: the port list can be asked for. */
-export const pathsSet = (form: Record<string, unknown>) => text(form.exe_dir) !== '' && text(form.data_dir) !== '';
-
-/** Paths set and a port that passes the rule: the socket list can be asked for. */
-export const portUsable = (form: Record<string, unknown>) => pathsSet(form) && isPort(text(form.port));
-
 export const PGSQL_REQUIRED_FIELDS = ['exe_dir', 'data_dir', 'port', 'socket', 'db_user'] as const;
 export const PGSQL_OPTION_FIELDS = ['tag', 'switchback', 'client_exe', 'admin_exe', 'log_file'] as const;
-
-export function pgsqlRequiredValid(form: Record<string, unknown>): boolean {
-  return portUsable(form) && text(form.socket) !== '' && text(form.db_user) !== '';
-}
 
 export function pgsqlOptionsValid(form: Record<string, unknown>): boolean {
   return PGSQL_OPTION_FIELDS.every((name) => text(form[name]) !== '');
