@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import {
-  JP1_BASE, jp1CreateFields, jp1EditRequests, jp1EditValid, jp1InputsFrom, jp1RequiredValid, listToLoad, timingError, timingInput,
+  JP1_BASE, jp1EditRequests, jp1EditValid, jp1InputsFrom, listToLoad, timingError, timingInput,
 } from './jp1ajsRules';
 
 describe('JP1/AJS create', () => {
@@ -11,22 +11,6 @@ describe('JP1/AJS create', () => {
     ['one other component to another keeps the list', 'JP1/AJS3 - Manager', 'JP1/AJS3 - Agent', undefined],
   ])('%s', (_name, previous, next, expected) => {
     expect(listToLoad(previous, next)).toBe(expected);
-  });
-
-  it('sends the component as component, with the fields of its kind', () => {
-    const common = { component_type: JP1_BASE, logical_host: 'h1', tag: 't', switchback: 'INTELLIGENT', jp1_base_resource: 'b' };
-    expect(jp1CreateFields({ ...common, ip_resource: 'ip-1' })).toEqual({
-      component: JP1_BASE, logical_host: 'h1', tag: 't', switchback: 'INTELLIGENT', ip_resource: 'ip-1', filesystem_resource: '',
-    });
-    expect(jp1CreateFields({ ...common, component_type: 'JP1/AJS3 - Agent' })).toEqual({
-      component: 'JP1/AJS3 - Agent', logical_host: 'h1', tag: 't', switchback: 'INTELLIGENT', jp1_base_resource: 'b',
-    });
-  });
-
-  it('needs a base resource except for JP1/Base', () => {
-    expect(jp1RequiredValid({ component_type: JP1_BASE, logical_host: 'h1' })).toBe(true);
-    expect(jp1RequiredValid({ component_type: 'JP1/AJS3 - Agent', logical_host: 'h1' })).toBe(false);
-    expect(jp1RequiredValid({ component_type: 'JP1/AJS3 - Agent', logical_host: 'h1', jp1_base_resource: 'b' })).toBe(true);
   });
 });
 

@@ -1,5 +1,5 @@
 // The JP1/AJS kit's own rules: the base component and what a component change empties and
-// loads, the fields each component validates and sends, and the six timing values.
+// loads, and the six timing values.
 import type { MessageSource, PropertyUpdate, PropertyValues } from '../../operations/kitform/types';
 
 export const JP1AJS_ID = { arkApp: 'appsuite', arkType: 'jp1ajs' } as const;
@@ -29,28 +29,6 @@ export function listToLoad(previous: unknown, next: string): 'logical_host' | 'j
   if (isBase(next)) return 'logical_host';
   if (!previous || isBase(previous)) return 'jp1_base_resource';
   return undefined;
-}
-
-const text = (value: unknown) => (typeof value === 'string' ? value : '');
-
-/** The create fields of the component: the resources of the logical host for JP1/Base, the base resource otherwise. */
-export function jp1CreateFields(form: Record<string, unknown>): Record<string, unknown> {
-  const fields: Record<string, unknown> = {
-    component: form.component_type, logical_host: form.logical_host, tag: form.tag, switchback: form.switchback,
-  };
-  if (isBase(form.component_type)) {
-    fields.ip_resource = text(form.ip_resource);
-    fields.filesystem_resource = text(form.filesystem_resource);
-  } else {
-    fields.jp1_base_resource = form.jp1_base_resource;
-  }
-  return fields;
-}
-
-/** Next on the required step: a component, a logical host and, except for JP1/Base, a base resource. */
-export function jp1RequiredValid(form: Record<string, unknown>): boolean {
-  if (!text(form.component_type) || !text(form.logical_host)) return false;
-  return isBase(form.component_type) || text(form.jp1_base_resource) !== '';
 }
 
 /**

@@ -1,30 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import {
-  MQ_IP_NONE, chooseChannel, keepOrFirst, manageListenerEditable, mqCreateFields, mqEditRequests, mqEditValid,
-} from './mqRules';
-
-describe('MQ choice lists', () => {
-  it.each([
-    ['keeps an offered channel', 'APP.SVRCONN', ['X', 'APP.SVRCONN', 'SYSTEM.DEF.SVRCONN'], 'APP.SVRCONN'],
-    ['prefers the system default over the first', '', ['APP.SVRCONN', 'SYSTEM.DEF.SVRCONN'], 'SYSTEM.DEF.SVRCONN'],
-    ['a channel no longer offered gives way to the default', 'GONE', ['A', 'SYSTEM.DEF.SVRCONN'], 'SYSTEM.DEF.SVRCONN'],
-    ['takes the first without the default', '', ['A', 'B'], 'A'],
-    ['is empty without choices', 'A', [], ''],
-  ])('%s', (_name, current, choices, expected) => {
-    expect(chooseChannel(current, choices)).toBe(expected);
-  });
-
-  it('keeps an offered IP resource, else the first', () => {
-    expect(keepOrFirst('ip-2', ['ip-1', 'ip-2'])).toBe('ip-2');
-    expect(keepOrFirst('ip-9', ['ip-1', 'ip-2'])).toBe('ip-1');
-  });
-
-  it('never sends the none marker', () => {
-    const form = { queue_manager: 'QM1', channel: 'C', protect_listener: 'Yes', tag: 'mq', switchback: 'INTELLIGENT' };
-    expect(mqCreateFields({ ...form, ip_resource: MQ_IP_NONE })).not.toHaveProperty('ip_resource');
-    expect(mqCreateFields({ ...form, ip_resource: 'ip-1' })).toMatchObject({ ip_resource: 'ip-1' });
-  });
-});
+import { manageListenerEditable, mqEditRequests, mqEditValid } from './mqRules';
 
 describe('MQ edit', () => {
   const original = {

@@ -1,5 +1,4 @@
-// The IBM MQ kit's own rules: which channel and IP resource a fresh choice list keeps, what the
-// create request leaves out, and when an edit is valid and what it sends.
+// The IBM MQ kit's own rules: the IP resource choices, and when an edit is valid and what it sends.
 import type { PropertyUpdate, PropertyValues } from '../../operations/kitform/types';
 
 export const MQ_ID = { arkApp: 'appsuite', arkType: 'mqseries' } as const;
@@ -26,34 +25,9 @@ export const MQ_EDIT_PROPERTIES = [
 
 const texts = (choices: readonly unknown[]) => choices.filter((c): c is string => typeof c === 'string');
 
-/** The current value when still offered, else the first choice, else empty. */
-export function keepOrFirst(current: unknown, choices: readonly unknown[]): string {
-  const offered = texts(choices);
-  if (typeof current === 'string' && current !== '' && offered.includes(current)) return current;
-  return offered[0] ?? '';
-}
-
-/** The channel stays when offered; otherwise the system default channel when offered; else the first. */
-export function chooseChannel(current: unknown, choices: readonly unknown[]): string {
-  const offered = texts(choices);
-  if (typeof current === 'string' && current !== '' && offered.includes(current)) return current;
-  if (offered.includes(DEFAULT_CHANNEL)) return DEFAULT_CHANNEL;
-  return offered[0] ?? '';
-}
-
 /** The IP resource list as shown: the none entry first, then the node's resources. */
 export function ipResourceOptions(choices: readonly unknown[]): string[] {
   return [MQ_IP_NONE, ...texts(choices)];
-}
-
-/** The create validation and request fields: the none marker is never sent. */
-export function mqCreateFields(form: Record<string, unknown>): Record<string, unknown> {
-  const fields: Record<string, unknown> = {
-    queue_manager: form.queue_manager, channel: form.channel, protect_listener: form.protect_listener,
-    ip_resource: form.ip_resource, tag: form.tag, switchback: form.switchback,
-  };
-  if (fields.ip_resource === MQ_IP_NONE || fields.ip_resource === '' || fields.ip_resource === undefined) delete fields.ip_resource;
-  return fields;
 }
 
 const isSet = (value: unknown) => value !== undefined && value !== null && String(value) !== '';
