@@ -1,17 +1,12 @@
 import { describe, expect, it } from 'vitest';
 import {
   configFileChoices, extendDefaultsInvalid, initialListenerCreateForm, listenerCreateFields, listenerEditInputs, listenerEditRequests,
-  listenerQuery,
 } from './listenerRules';
 
 describe('Oracle listener create', () => {
   it('treats a list holding only "/" as no list', () => {
     expect(configFileChoices(['/'])).toEqual([]);
     expect(configFileChoices(['/a/listener.ora', '/'])).toEqual(['/a/listener.ora']);
-  });
-
-  it('sends one listener pair per chosen listener', () => {
-    expect(listenerQuery('/a/listener.ora', ['L1', 'L2'])).toEqual({ config_file: '/a/listener.ora', listener: ['L1', 'L2'] });
   });
 
   it('sends every field but the kit identity and the user flag', () => {

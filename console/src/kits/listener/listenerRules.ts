@@ -1,5 +1,5 @@
-// The Oracle listener kit's rules: the configuration-file list, the queries that carry the chosen
-// listeners, the create request, the extend defaults' check and the edit form's values and updates.
+// The Oracle listener kit's rules: the configuration-file list, the required step's parameters, the
+// create request, the extend defaults' check and the edit form's values and updates.
 import type { ArkId, PropertyUpdate, PropertyValues } from '../../operations/kitform/types';
 
 export const LISTENER_ID: ArkId = { arkApp: 'database', arkType: 'listener' };
@@ -12,9 +12,6 @@ export const textList = (value: unknown): string[] => (Array.isArray(value) ? va
 
 /** The configuration files offered: the root "/" alone means the node knows none. */
 export const configFileChoices = (choices: unknown[]) => choices.map(String).filter((file) => file !== '/');
-
-/** The query of the IP resource choices and the tag default: the file and one pair per chosen listener. */
-export const listenerQuery = (configFile: unknown, listeners: unknown) => ({ config_file: text(configFile), listener: textList(listeners) });
 
 export const initialListenerCreateForm = () => ({
   config_file: '', exe_dir: '', listener: [] as string[], editableUser: false, user: '',

@@ -1,25 +1,14 @@
 import { describe, expect, it } from 'vitest';
 import {
-  OS_AUTHENTICATION_USER, oracleCreateFields, oracleEditInputs, oracleEditRequests, oracleEditValid, oracleOptionParameters,
-  oracleOptionsNextDisabled, preselectedListener, withEditedUser,
+  OS_AUTHENTICATION_USER, oracleEditInputs, oracleEditRequests, oracleEditValid, oracleOptionParameters, oracleOptionsNextDisabled,
+  withEditedUser,
 } from './oracleRules';
 
 const form = (values: Record<string, unknown>) => ({ sid: 'PROD', tag: 'oracle-PROD', switchback: 'INTELLIGENT', username: '', password: '', listener: '', ...values });
 
 describe('Oracle database create', () => {
-  it.each([
-    ['no user: neither user nor password', {}, { sid: 'PROD', tag: 'oracle-PROD', switchback: 'INTELLIGENT' }],
-    ['a password without user is not sent', { password: 'pw' }, { sid: 'PROD', tag: 'oracle-PROD', switchback: 'INTELLIGENT' }],
-    ['user, password and listener', { username: 'qvmon', password: 'pw', listener: 'lsnr-L' },
-      { sid: 'PROD', tag: 'oracle-PROD', switchback: 'INTELLIGENT', username: 'qvmon', password: 'pw', listener: 'lsnr-L' }],
-    ['a user without password', { username: 'qvmon' }, { sid: 'PROD', tag: 'oracle-PROD', switchback: 'INTELLIGENT', username: 'qvmon' }],
-  ])('create request: %s', (_what, values, expected) => {
-    expect(oracleCreateFields(form(values))).toEqual(expected);
-  });
-
-  it('validation leaves out empty optional values, the tag included, but the create request always sends it', () => {
+  it('validation leaves out empty optional values, the tag included', () => {
     expect(oracleOptionParameters(form({ tag: '' }))).toEqual({ sid: 'PROD', switchback: 'INTELLIGENT' });
-    expect(oracleCreateFields(form({ tag: '' }))).toMatchObject({ tag: '' });
   });
 
   it.each([
@@ -30,11 +19,6 @@ describe('Oracle database create', () => {
     [{}, false],
   ])('Next on the option step with %j disabled: %s', (values, disabled) => {
     expect(oracleOptionsNextDisabled(form(values))).toBe(disabled);
-  });
-
-  it('preselects the last listener offered', () => {
-    expect(preselectedListener(['lsnr-A', 'lsnr-B', 'lsnr-C'])).toBe('lsnr-C');
-    expect(preselectedListener([])).toBe('');
   });
 });
 

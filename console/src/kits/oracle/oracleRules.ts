@@ -1,5 +1,5 @@
-// The Oracle database kit's rules: what the option step and the create request send, when Next
-// is held back, and the edit form's starting values, validity and property updates.
+// The Oracle database kit's rules: what the option step sends, when Next is held back, and the
+// edit form's starting values, validity and property updates.
 import type { ArkId, PropertyUpdate, PropertyValues } from '../../operations/kitform/types';
 
 export const ORACLE_ID: ArkId = { arkApp: 'database', arkType: 'oracle' };
@@ -27,27 +27,12 @@ export function oracleOptionParameters(form: Record<string, unknown>): Record<st
   return parameters;
 }
 
-/** The create request's fields: tag and switchback always; user, listener and password only when set. */
-export function oracleCreateFields(form: Record<string, unknown>): Record<string, unknown> {
-  const fields: Record<string, unknown> = { sid: form.sid, tag: text(form.tag), switchback: text(form.switchback) };
-  const username = text(form.username);
-  if (username) fields.username = username;
-  if (username && text(form.password)) fields.password = form.password;
-  if (text(form.listener)) fields.listener = form.listener;
-  return fields;
-}
-
 /**
  * Next on the option step is held back only when everything is set but the password; every other
  * case (an empty tag included) goes to the node's validation.
  */
 export function oracleOptionsNextDisabled(form: Record<string, unknown>): boolean {
   return Boolean(text(form.tag) && text(form.switchback) && text(form.listener) && text(form.username)) && !text(form.password);
-}
-
-/** The listener preselected on the option step: the last one offered. */
-export function preselectedListener(choices: unknown[]): string {
-  return choices.length ? String(choices[choices.length - 1]) : '';
 }
 
 export const inService = (state: unknown) => state === 'ISP' || state === 'ISU';

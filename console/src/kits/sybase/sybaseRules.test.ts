@@ -1,32 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import {
-  BACKUP_NONE, keptBackupServer, shownNodeMessage, shownVersion, sybaseEditInputs, sybaseEditRequests, sybaseEditValid, sybaseFields,
+  BACKUP_NONE, shownNodeMessage, shownVersion, sybaseEditInputs, sybaseEditRequests, sybaseEditValid,
 } from './sybaseRules';
 
-const required = { install_dir: '/opt/sap', data_dir: '/opt/sap/data', instance: 'ASE1', db_user: 'qvmon', db_user_password: 'pw' };
-
 describe('SAP ASE create', () => {
-  it.each([
-    ['the none marker is never sent', BACKUP_NONE, undefined],
-    ['nothing chosen', '', undefined],
-    ['a backup server', 'ASE1_BS', 'ASE1_BS'],
-  ])('%s', (_what, backup, sent) => {
-    const fields = sybaseFields({ ...required, backup_server: backup, tag: 'sybase-ASE1', switchback: 'INTELLIGENT', arkId: {} });
-    expect(fields.backup_server).toBe(sent);
-    expect('backup_server' in fields).toBe(sent !== undefined);
-    expect(fields).toMatchObject({ ...required, tag: 'sybase-ASE1', switchback: 'INTELLIGENT' });
-    expect(fields).not.toHaveProperty('arkId');
-  });
-
-  it.each([
-    [BACKUP_NONE, ['ASE1_BS'], BACKUP_NONE],
-    ['ASE1_BS', ['ASE0_BS', 'ASE1_BS'], 'ASE1_BS'],
-    ['ASE1_BS', ['ASE2_BS'], 'ASE2_BS'],
-    ['ASE1_BS', [], ''],
-  ])('keeps %s among %j as %s', (current, choices, kept) => {
-    expect(keptBackupServer(current, choices)).toBe(kept);
-  });
-
   it('shows the version with dots', () => {
     expect(shownVersion('16_0_SP04')).toBe('16.0.SP04');
   });

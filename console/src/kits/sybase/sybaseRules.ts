@@ -1,5 +1,5 @@
-// The SAP ASE kit's rules: the backup-server marker, what the steps and the create request send,
-// and the edit form's starting values, validity, updates and result texts.
+// The SAP ASE kit's rules: the backup-server marker, the required fields, and the edit form's
+// starting values, validity, updates and result texts.
 import type { ArkId, PropertyUpdate, PropertyValues } from '../../operations/kitform/types';
 
 export const SYBASE_ID: ArkId = { arkApp: 'database', arkType: 'sybase' };
@@ -16,26 +16,6 @@ const text = (value: unknown) => (typeof value === 'string' ? value : '');
 export const printableAscii = (value: string) => value.replace(/[^\x20-\x7e]/g, '');
 
 export const allRequiredSet = (form: Record<string, unknown>) => REQUIRED_FIELDS.every((name) => text(form[name]) !== '');
-
-/** Whether a backup server value means none (the marker or nothing). */
-export const isNoBackupServer = (value: unknown) => value === BACKUP_NONE || text(value) === '';
-
-/** The backup server kept after the choices reload: the marker, one still offered, else the first offered. */
-export function keptBackupServer(current: unknown, choices: unknown[]): string {
-  if (current === BACKUP_NONE) return BACKUP_NONE;
-  if (choices.includes(current)) return String(current);
-  return choices.length ? String(choices[0]) : '';
-}
-
-/** The option step's validate-all parameters and the create request's fields: the marker is never sent. */
-export function sybaseFields(form: Record<string, unknown>): Record<string, unknown> {
-  const fields: Record<string, unknown> = {};
-  for (const name of REQUIRED_FIELDS) fields[name] = form[name];
-  if (!isNoBackupServer(form.backup_server)) fields.backup_server = form.backup_server;
-  fields.tag = text(form.tag);
-  fields.switchback = text(form.switchback);
-  return fields;
-}
 
 /** The version as shown: every "_" written as ".". */
 export const shownVersion = (version: unknown) => text(version).replace(/_/g, '.');
