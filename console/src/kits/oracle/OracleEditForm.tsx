@@ -52,7 +52,7 @@ export function OracleEditForm({ server, tag, inputValues, setInputValues }: Edi
           value={String(inputValues.db_user_role ?? '')}
           disabled={!editable || user === ''}
           onChange={(event) => setInputValues({ ...inputValues, db_user_role: event.target.value })}
-          slotProps={{ select: { inputProps: { 'aria-labelledby': 'oracleEdit_db_user_roleLabel' } } }}
+          slotProps={{ select: { labelId: 'oracleEdit_db_user_roleLabel' } }}
         >
           {ORACLE_ROLES.map((role) => <MenuItem key={role} value={role}>{role}</MenuItem>)}
         </TextField>

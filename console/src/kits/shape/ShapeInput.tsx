@@ -84,7 +84,7 @@ export function ShapeInput({ field, id, value, choices, disabled = false, loadin
           select: {
             multiple: true,
             displayEmpty: true,
-            inputProps: { 'aria-labelledby': labelledBy },
+            labelId: labelledBy,
             renderValue: (selected) => (
               <ChosenChips id={id} chosen={list(selected)} nothingOffered={nothingOffered && !field.emptyKey} label={choiceText} />
             ),
@@ -119,7 +119,7 @@ export function ShapeInput({ field, id, value, choices, disabled = false, loadin
           select: {
             // An empty "none" entry still shows its label when chosen.
             displayEmpty: field.none === '',
-            inputProps: { 'aria-labelledby': labelledBy },
+            labelId: labelledBy,
           },
         }}
       >

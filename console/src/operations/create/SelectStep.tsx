@@ -57,7 +57,7 @@ export function SelectStep() {
         <FormControl size="small" fullWidth>
           <Select
             id="CreateResourceSelectServer"
-            inputProps={{ 'aria-labelledby': 'ServerLabel' }}
+            labelId="ServerLabel"
             value={serverNames.includes(server) ? server : ''}
             onChange={(event) => setForm({ server: String(event.target.value) })}
             displayEmpty
@@ -70,7 +70,7 @@ export function SelectStep() {
         <FormControl size="small" fullWidth>
           <Select
             id="CreateResourceSelectRecoveryKit"
-            inputProps={{ 'aria-labelledby': 'RecoveryKitLabel' }}
+            labelId="RecoveryKitLabel"
             value={chosenKitName ?? ''}
             onChange={(event) => {
               const chosen = kits.find((k) => k.kit_name === event.target.value);

@@ -43,7 +43,7 @@ export function EditSelectStep({ servers, server, tags, tag, onPickServer, onPic
               id="editPropertiesServerSelect"
               value={servers.includes(server) ? server : ''}
               onChange={(event) => onPickServer(String(event.target.value))}
-              inputProps={{ 'aria-labelledby': 'EditPropertiesServerLabel' }}
+              labelId="EditPropertiesServerLabel"
             >
               {servers.map((name) => <MenuItem key={name} value={name}>{name}</MenuItem>)}
             </Select>
@@ -59,7 +59,7 @@ export function EditSelectStep({ servers, server, tags, tag, onPickServer, onPic
                 id="editPropertiesResourceSelect"
                 value={tags.includes(tag) ? tag : ''}
                 onChange={(event) => onPickTag(String(event.target.value))}
-                inputProps={{ 'aria-labelledby': 'EditPropertiesResourceLabel' }}
+                labelId="EditPropertiesResourceLabel"
               >
                 {tags.map((name) => <MenuItem key={name} value={name}>{name}</MenuItem>)}
               </Select>

@@ -22,7 +22,7 @@ export function ChoiceList({ id, labelId, value, choices, onChange, disabled = f
     <FormControl size="small" fullWidth error={Boolean(error)}>
       <Select
         id={id}
-        inputProps={{ 'aria-labelledby': labelId }}
+        labelId={labelId}
         value={choices.includes(value) ? value : ''}
         disabled={disabled}
         displayEmpty

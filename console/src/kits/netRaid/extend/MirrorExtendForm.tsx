@@ -69,7 +69,7 @@ export function MirrorExtendForm({ templateTag }: { templateTag: string }) {
           disabled={disabled || devices.length === 0}
           {...errorOf('device')}
           onChange={(event) => set('device', event.target.value)}
-          slotProps={{ select: { inputProps: { 'aria-labelledby': `${idBase}-deviceLabel` } } }}
+          slotProps={{ select: { labelId: `${idBase}-deviceLabel` } }}
         >
           {devices.map((choice) => <MenuItem key={choice} value={choice}>{choice}</MenuItem>)}
         </TextField>
