@@ -49,7 +49,7 @@ test('an administrator brings a standby cell in service with the keyboard alone'
     // Down to the app-web row, right to its node2 cell.
     await pressUntil(page, 'ArrowDown', (f) => f.tag === 'app-web', 'the app-web row');
     await pressUntil(page, 'ArrowRight', (f) => f.server === 'node2', 'the node2 cell of app-web', 5);
-    assert.equal((await focused(page)).name, 'node2, app-web: Passive, priority 10');
+    assert.equal((await focused(page)).name, 'node2, app-web, priority 10: Passive');
 
     // The cell's menu takes the focus on its first enabled entry and follows the keys.
     await page.keyboard.press('Enter');
@@ -82,7 +82,7 @@ test('an administrator brings a standby cell in service with the keyboard alone'
     // The focus is back on the cell, which now shows the resource in service.
     await page.waitForFunction(() => document.activeElement?.getAttribute('data-tag') === 'app-web'
       && document.activeElement?.getAttribute('data-state') === 'ISP', null, { timeout: 30000 });
-    assert.equal((await focused(page)).name, 'node2, app-web: Active, priority 10');
+    assert.equal((await focused(page)).name, 'node2, app-web, priority 10: Active');
   });
 });
 
@@ -93,10 +93,10 @@ test('a screen reader reads the grid, a resource cell, a server header and a row
     const grid = page.getByRole('treegrid', { name: 'Resource hierarchy tree' });
     await grid.waitFor();
 
-    const cell = grid.getByRole('gridcell', { name: 'node2, app-web: Passive, priority 10', exact: true });
+    const cell = grid.getByRole('gridcell', { name: 'node2, app-web, priority 10: Passive', exact: true });
     await cell.waitFor({ timeout: 30000 });
     assert.equal(await cell.getAttribute('data-state'), 'OSU');
-    await grid.getByRole('gridcell', { name: 'node1, app-web: Active, priority 1', exact: true }).waitFor();
+    await grid.getByRole('gridcell', { name: 'node1, app-web, priority 1: Active', exact: true }).waitFor();
 
     // node2 has lost one of its two paths.
     await grid.getByRole('columnheader', { name: 'node2: Warning', exact: true }).waitFor();
@@ -118,6 +118,6 @@ test('a screen reader reads the grid, a resource cell, a server header and a row
 
     // Only the states the cells carry are told: one accessible snapshot shows what is read.
     const snapshot = await row.ariaSnapshot();
-    assert.match(snapshot, /gridcell "node2, app-web: Passive, priority 10"/);
+    assert.match(snapshot, /gridcell "node2, app-web, priority 10: Passive"/);
   });
 });

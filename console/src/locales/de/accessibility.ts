@@ -2,7 +2,7 @@
 const accessibility: Record<string, string> = {
   ResourceGridLabel: 'Ressourcenhierarchiebaum',
   SkipToResourceGrid: 'Zum Ressourcenhierarchiebaum springen',
-  ResourceCellName: '{server}, {tag}: {state}, Priorität {priority}',
+  ResourceCellName: '{server}, {tag}, Priorität {priority}: {state}',
   EmptyCellName: '{server}, {tag}: nicht auf diesem Server',
   ServerHeaderName: '{server}: {status}',
   RowHeaderName: '{label}: {status}',

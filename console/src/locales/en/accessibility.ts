@@ -2,7 +2,7 @@
 const accessibility: Record<string, string> = {
   ResourceGridLabel: 'Resource hierarchy tree',
   SkipToResourceGrid: 'Skip to the resource hierarchy tree',
-  ResourceCellName: '{server}, {tag}: {state}, priority {priority}',
+  ResourceCellName: '{server}, {tag}, priority {priority}: {state}',
   EmptyCellName: '{server}, {tag}: not on this server',
   ServerHeaderName: '{server}: {status}',
   RowHeaderName: '{label}: {status}',

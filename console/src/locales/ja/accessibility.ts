@@ -2,7 +2,7 @@
 const accessibility: Record<string, string> = {
   ResourceGridLabel: 'リソース階層ツリー',
   SkipToResourceGrid: 'リソース階層ツリーへ移動',
-  ResourceCellName: '{server}、{tag}: {state}、優先順位 {priority}',
+  ResourceCellName: '{server}、{tag}、優先順位 {priority}: {state}',
   EmptyCellName: '{server}、{tag}: このサーバーにはありません',
   ServerHeaderName: '{server}: {status}',
   RowHeaderName: '{label}: {status}',

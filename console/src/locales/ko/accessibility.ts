@@ -2,7 +2,7 @@
 const accessibility: Record<string, string> = {
   ResourceGridLabel: '리소스 계층 트리',
   SkipToResourceGrid: '리소스 계층 트리로 건너뛰기',
-  ResourceCellName: '{server}, {tag}: {state}, 우선순위 {priority}',
+  ResourceCellName: '{server}, {tag}, 우선순위 {priority}: {state}',
   EmptyCellName: '{server}, {tag}: 이 서버에 없음',
   ServerHeaderName: '{server}: {status}',
   RowHeaderName: '{label}: {status}',

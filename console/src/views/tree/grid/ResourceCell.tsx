@@ -1,7 +1,8 @@
 // One resource on one server: its state as colour, icon and (on hover or by the kit's choice) text,
 // and its priority in the corner. Plain elements styled by the table (bodyStyles); redrawn only
-// when its item or its place in the tab order changes. Screen readers read server, tag, state and
-// priority as the cell's name.
+// when its item or its place in the tab order changes. Screen readers read server, tag, priority
+// and state as the cell's name, which ends with what the cell shows, in the order it is written
+// (the priority first, though drawn in the corner), so a name spoken by voice control matches it.
 import isEqual from 'lodash/isEqual';
 import { memo } from 'react';
 import { useMessageText } from '../../../core/i18n/useMessageText';
@@ -33,11 +34,11 @@ export const ResourceCell = memo(function ResourceCell({ item, col, tabIndex }: 
       data-style={display.style}
       data-both={display.showBoth}
     >
+      <div className="cellPriority">{item.priority}</div>
       <div className="cellBody">
         {display.icon}
         <span className="cellText">{text}</span>
       </div>
-      <div className="cellPriority">{item.priority}</div>
     </td>
   );
 }, (before, after) => before.col === after.col && before.tabIndex === after.tabIndex && isEqual(before.item, after.item));

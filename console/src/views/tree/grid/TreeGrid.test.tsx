@@ -5,6 +5,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { I18nProvider } from '../../../core/i18n/I18nProvider';
 import { builtInThemes } from '../../../core/shell/themes/themes';
 import { createAppStore } from '../../../core/store/store';
+import { registerKits } from '../../../kits';
 import type { GlobalResourceRow, ResourceItem } from '../model/types';
 import { resourceCellDisplay } from './resourceCellDisplay';
 import { TreeGrid } from './TreeGrid';
@@ -187,12 +188,28 @@ describe('tree grid for the keyboard and screen readers', () => {
     expect(screen.getByRole('row', { name: 'db' }).getAttribute('aria-rowindex')).toBe('4');
     screen.getByRole('rowheader', { name: 'app: Active Protected' });
     screen.getByRole('rowheader', { name: 'db: Not Active' });
-    screen.getByRole('gridcell', { name: 'n2, app: Passive, priority 10' });
-    screen.getByRole('gridcell', { name: 'n1, db: Failed, priority 1' });
+    screen.getByRole('gridcell', { name: 'n2, app, priority 10: Passive' });
+    screen.getByRole('gridcell', { name: 'n1, db, priority 1: Failed' });
     screen.getByRole('gridcell', { name: 'n3, db: not on this server' });
     screen.getByRole('columnheader', { name: 'n2: Warning' });
     screen.getByRole('columnheader', { name: 'n3: Dead' });
     screen.getByRole('button', { name: 'Collapse app' });
+  });
+
+  it.each([
+    ['a mirror source', { status: 'ISP', kitStatus: undefined }, 'Source'],
+    ['a mirror target out of sync', { status: 'OSU', kitStatus: 'OutOfSync' }, 'Out Of Sync'],
+    ['a plain resource', { status: 'OSF', kitStatus: undefined, app: 'gen', type: 'app' }, 'Failed'],
+  ])('names the cell of %s with what the cell shows, in the order written', (_, state, shown) => {
+    registerKits();
+    const mirror = { ...item('n1', 'data'), app: 'scsi', type: 'netraid', priority: 10, ...state };
+    render(grid([{ name: 'data', id: 'data-id', globalStatus: 'normal', row: 0, resources: { n1: mirror }, children: [] }]));
+    const cell = document.querySelector('.resourceCell[data-server="n1"]')!;
+    const words = (text: string) => text.split(/[^\p{L}\p{N}]+/u).filter(Boolean);
+    const written = words([...cell.querySelectorAll('.cellPriority, .cellText')].map((part) => part.textContent).join(' '));
+    expect(written).toEqual(words(`10 ${shown}`));
+    // The name is server, tag and the priority's word, then exactly what is written in the cell.
+    expect(words(nameOf(cell)!)).toEqual(['n1', 'data', 'priority', ...written]);
   });
 
   it('names a collapsed row\'s toggle for expanding it', () => {
@@ -209,9 +226,9 @@ describe('tree grid for the keyboard and screen readers', () => {
     expect(nameOf(first)).toBe('app: Active Protected');
     act(() => first.focus());
     key('ArrowRight');
-    expect(nameOf(focused())).toBe('n1, app: Active, priority 1');
+    expect(nameOf(focused())).toBe('n1, app, priority 1: Active');
     key('ArrowDown');
-    expect(nameOf(focused())).toBe('n1, fs: Active, priority 1');
+    expect(nameOf(focused())).toBe('n1, fs, priority 1: Active');
     key('End');
     expect(nameOf(focused())).toBe('n3, fs: not on this server');
     key('Home', { ctrlKey: true });
