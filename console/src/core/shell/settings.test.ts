@@ -1,5 +1,5 @@
 import { createAppStore } from '../store/store';
-import { availableThemes, themeInForce } from './themes/themes';
+import { availableThemes, themeInForce } from './themes/customThemes';
 import {
   fetchAutoRefresh, fetchAutoRefreshInterval, fetchCurrentTheme, parseAutoRefresh, parseAutoRefreshInterval,
   parseCustomThemes, saveAutoRefreshInterval, saveCurrentTheme,
@@ -64,6 +64,15 @@ describe('themes', () => {
     expect(themes.ocean.palette.primary.main).toBe('#006699');
     expect(themes.ocean.console.resourceColor.active).toBe('#00ff00');
     expect(parseCustomThemes('not json')).toEqual({});
+  });
+
+  it('leaves out a custom theme whose colour cannot be read, with an error naming it, and keeps the others', () => {
+    const error = vi.spyOn(console, 'error').mockImplementation(() => {});
+    const themes = availableThemes({ sepia: { primary: 'brownish' }, ocean: { primary: '#006699' } });
+    expect(Object.keys(themes)).toEqual(['light', 'dark', 'tritanopia', 'protanopiaDeuteranopia', 'ocean']);
+    expect(error).toHaveBeenCalledWith(expect.stringMatching(/^custom theme "sepia" left out: .*brownish/));
+    expect(themeInForce('sepia', themes)).toBe('light');
+    error.mockRestore();
   });
 
   it('uses the given colours for the built-in themes', () => {

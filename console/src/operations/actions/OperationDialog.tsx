@@ -101,7 +101,7 @@ export function OperationDialog({
                 </Step>
               ))}
               {announcedStep && (
-                <Step key={announcedStep.key} active={false} completed={false} disabled sx={{ opacity: 0.5 }}>
+                <Step key={announcedStep.key} active={false} completed={false} disabled>
                   <StepLabel icon={<SkipNextIcon color="disabled" />}>
                     <Message id={announcedStep.labelKey} elementId={`${idPrefix}_Step${announcedStep.key}`} />
                   </StepLabel>

@@ -9,7 +9,7 @@ import { StateIconStyles } from '../../icons/stateIconStyles';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { CURRENT_THEME_NAME, CUSTOM_THEMES } from '../../storage/keys';
 import { fetchCurrentTheme, fetchCustomThemes } from '../uiThunks';
-import { availableThemes, themeInForce } from './themes';
+import { availableThemes, themeInForce } from './customThemes';
 
 export function ConsoleThemeProvider({ children }: { children: ReactNode }) {
   const dispatch = useAppDispatch();

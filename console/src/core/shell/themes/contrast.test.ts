@@ -10,6 +10,8 @@ import { serverStatusIcon, treeStatusIcon } from '../../../views/tree/grid/statu
 import type { RollupStatus } from '../../../views/tree/model/types';
 import type { StateIconColor } from '../../icons/StateIcon';
 import { contrast, flatten, GRAPHIC_CONTRAST, isDark, luminance, overlay, reachContrast, TEXT_CONTRAST } from './contrast';
+import { customTheme } from './customThemes';
+import { baseColour, MARK_PLACES, markBackgrounds, STATE_COLOURS } from './stateMarks';
 import { builtInThemes, surfaceTheme } from './themes';
 import { BUILT_IN_THEME_NAMES } from './themeTypes';
 
@@ -151,3 +153,47 @@ describe.each(themes.filter(([name]) => name === 'tritanopia' || name === 'prota
     });
   },
 );
+
+// Custom themes: the framework's default colours with a primary colour of the user's, pale, dark or
+// of a middle shade, which tints a selected navigation entry.
+const customThemes = [
+  ['custom, pale primary', customTheme({ primary: '#FFEB3B' })],
+  ['custom, middle primary', customTheme({ primary: '#006699', resourceColor: { active: '#00FF00' } })],
+  ['custom, dark primary', customTheme({ primary: '#1A237E' })],
+] as const;
+const everyTheme = [...themes, ...customThemes];
+const isGrey = (hex: string) => hex.slice(1, 3) === hex.slice(3, 5) && hex.slice(3, 5) === hex.slice(5, 7);
+
+describe.each(everyTheme)('state marks in the %s theme', (_, theme) => {
+  const cases = MARK_PLACES.flatMap((place) => STATE_COLOURS.map((colour) => [place, colour] as const));
+
+  it.each(cases)('on the %s, the %s mark stands out 3:1 against everything it lies on', (place, colour) => {
+    const shown = theme.console.stateIcon[place][colour];
+    for (const background of markBackgrounds(theme, place)) {
+      expect(contrast(shown, background), `${shown} on ${background}`).toBeGreaterThanOrEqual(GRAPHIC_CONTRAST);
+    }
+  });
+
+  it.each(cases)('on the %s, the %s mark keeps its hue and moves no further than needed', (place, colour) => {
+    expect(theme.console.stateIcon[place][colour]).toBe(reachContrast(baseColour(theme, place, colour), markBackgrounds(theme, place), GRAPHIC_CONTRAST));
+  });
+
+  it('a step not yet open reads grey at 4.5:1 on the dialogs and pages', () => {
+    const { disabledText, dialogBody } = theme.console;
+    const backgrounds = [dialogBody, flatten(theme.palette.background.paper, '#FFFFFF')];
+    for (const background of backgrounds) expect(contrast(disabledText, background)).toBeGreaterThanOrEqual(TEXT_CONTRAST);
+    expect(isGrey(disabledText)).toBe(true);
+    expect(disabledText).toBe(reachContrast(theme.palette.text.disabled, backgrounds, TEXT_CONTRAST));
+    const stepLabel = (theme.components?.MuiStepLabel?.styleOverrides?.label as Record<string, { color: string }>)['&.Mui-disabled'];
+    expect(stepLabel.color).toBe(disabledText);
+  });
+});
+
+describe.each(customThemes)('the %s theme', (_, theme) => {
+  it('shows its primary colour as text at 4.5:1 on the page', () => {
+    const focusedLabel = (theme.components?.MuiFormLabel?.styleOverrides?.root as Record<string, { color: string }>)[
+      '&.Mui-focused.MuiFormLabel-colorPrimary:not(.Mui-error)'].color;
+    expect(contrast(focusedLabel, theme.palette.background.paper)).toBeGreaterThanOrEqual(TEXT_CONTRAST);
+    expect(focusedLabel).toBe(reachContrast(theme.palette.primary.main, [theme.palette.background.paper], TEXT_CONTRAST));
+  });
+});
