@@ -35,6 +35,8 @@ export const ResourceCell = memo(function ResourceCell({ item, col, tabIndex }: 
       data-both={display.showBoth}
     >
       <div className="cellPriority">{item.priority}</div>
+      {/* Parts the text of the priority from the state's, as a reader of the cell's words sees them. */}
+      {' '}
       <div className="cellBody">
         {display.icon}
         <span className="cellText">{text}</span>

@@ -206,7 +206,7 @@ describe('tree grid for the keyboard and screen readers', () => {
     render(grid([{ name: 'data', id: 'data-id', globalStatus: 'normal', row: 0, resources: { n1: mirror }, children: [] }]));
     const cell = document.querySelector('.resourceCell[data-server="n1"]')!;
     const words = (text: string) => text.split(/[^\p{L}\p{N}]+/u).filter(Boolean);
-    const written = words([...cell.querySelectorAll('.cellPriority, .cellText')].map((part) => part.textContent).join(' '));
+    const written = words(cell.textContent!);
     expect(written).toEqual(words(`10 ${shown}`));
     // The name is server, tag and the priority's word, then exactly what is written in the cell.
     expect(words(nameOf(cell)!)).toEqual(['n1', 'data', 'priority', ...written]);
