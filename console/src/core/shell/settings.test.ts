@@ -1,5 +1,6 @@
 import { createAppStore } from '../store/store';
-import { availableThemes, themeInForce } from './themes/customThemes';
+import { availableThemes } from './themes/customThemes';
+import { themeInForce } from './themes/themes';
 import {
   fetchAutoRefresh, fetchAutoRefreshInterval, fetchCurrentTheme, parseAutoRefresh, parseAutoRefreshInterval,
   parseCustomThemes, saveAutoRefreshInterval, saveCurrentTheme,

@@ -1,4 +1,5 @@
-// Custom themes made from browser storage, beside the built-in ones, and the theme in force.
+// Custom themes made from browser storage, beside the built-in ones. Loaded only when there are
+// custom themes, so the first script carries none of their contrast arithmetic.
 import { createTheme, type Theme } from '@mui/material/styles';
 import { reachContrast, TEXT_CONTRAST } from './contrast';
 import { MARK_PLACES, markColours } from './stateMarks';
@@ -59,9 +60,4 @@ export function availableThemes(custom: CustomThemes): Record<string, Theme> {
     }
   }
   return themes;
-}
-
-/** The stored name when it names a known theme, otherwise "light". */
-export function themeInForce(name: string | undefined, themes: Record<string, Theme>): string {
-  return name && name in themes ? name : 'light';
 }

@@ -198,3 +198,8 @@ export const builtInThemes: Record<BuiltInThemeName, Theme> = {
   tritanopia: builtIn(SPECS.tritanopia),
   protanopiaDeuteranopia: builtIn(SPECS.protanopiaDeuteranopia),
 };
+
+/** The stored name when it names a known theme, otherwise "light". */
+export function themeInForce(name: string | undefined, themes: Record<string, Theme>): string {
+  return name && name in themes ? name : 'light';
+}
