@@ -13,9 +13,12 @@ const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/
 const THEMES = ['light', 'dark', 'tritanopia', 'protanopiaDeuteranopia'];
 const RULE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
 const FAILING = new Set(['serious', 'critical']);
-// Findings still open, reported in the table but not failing: a cell showing icon and text is named
-// without that text, and the create wizard's first step has unnamed selects and a pale future step.
-const OPEN = new Set(['resource tree/label-content-name-mismatch', 'create wizard/aria-input-field-name', 'create wizard/color-contrast']);
+// Findings still open, reported in the table but not failing: the state icon of a status row tinted
+// with its state's colour (resource properties) has the page's colour, short of 3:1 on the tint.
+const OPEN = new Set(['resource properties/state-mark-contrast']);
+// State marks (the console's state icons and the framework's icons in a state colour) need 3:1
+// against what they lie on; axe does not look at graphics, so the audit measures them itself.
+const MARKS = 'svg.stateIcon, svg[class*="MuiSvgIcon-color"]';
 
 /** Serious and critical findings per place and theme, printed as a table after the file. */
 const tally = [];
@@ -52,8 +55,39 @@ async function settle(page) {
 }
 
 /**
+ * The contrast of every shown state mark in `scope` against the opaque colour under it (its
+ * ancestors' backgrounds laid on white), as a finding when it falls short of 3:1.
+ */
+async function markFindings(page, scope) {
+  const short = await page.evaluate(({ scope, marks }) => {
+    const rgba = (text) => { const [r, g, b, a = 1] = text.match(/[\d.]+/g).map(Number); return [r, g, b, a]; };
+    const over = (top, under) => [0, 1, 2].map((i) => top[i] * top[3] + under[i] * (1 - top[3])).concat(1);
+    const channel = (v) => (v / 255 <= 0.04045 ? v / 255 / 12.92 : ((v / 255 + 0.055) / 1.055) ** 2.4);
+    const luminance = ([r, g, b]) => 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+    const ratio = (a, b) => { const [high, low] = [luminance(a), luminance(b)].sort((x, y) => y - x); return (high + 0.05) / (low + 0.05); };
+    const roots = scope ? [...document.querySelectorAll(scope)] : [document.body];
+    return roots.flatMap((root) => [...root.querySelectorAll(marks)]).filter((mark) => mark.getBoundingClientRect().width > 0).map((mark) => {
+      const layers = [];
+      for (let node = mark.parentElement; node; node = node.parentElement) {
+        const colour = rgba(getComputedStyle(node).backgroundColor);
+        if (colour[3] > 0) layers.push(colour);
+        if (colour[3] >= 1) break;
+      }
+      const background = layers.reverse().reduce((under, top) => over(top, under), [255, 255, 255, 1]);
+      const colour = over(rgba(getComputedStyle(mark).color), background);
+      const name = mark.id || mark.dataset.icon || [...mark.classList].find((c) => c.startsWith('MuiSvgIcon-color'));
+      return { name, ratio: ratio(colour, background), colours: `rgb(${colour.slice(0, 3).map(Math.round)}) on rgb(${background.slice(0, 3).map(Math.round)})` };
+    }).filter(({ ratio }) => ratio < 3);
+  }, { scope, marks: MARKS });
+  return short.length === 0 ? [] : [{
+    rule: 'state-mark-contrast', impact: 'serious', targets: short.map(({ name, ratio }) => `${name} ${ratio.toFixed(2)}:1`), summary: short[0].colours,
+  }];
+}
+
+/**
  * Runs axe on the page, or only on the open overlays (menus, drawers, dialogs) when `overlay` is
- * set, once in each theme, and records what it finds. Returns the failing findings.
+ * set, once in each theme, and measures the state marks there; records what it finds and returns
+ * the failing findings.
  */
 async function audit(page, where, { overlay = false } = {}) {
   if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
@@ -73,6 +107,7 @@ async function audit(page, where, { overlay = false } = {}) {
         summary: v.nodes[0]?.failureSummary?.split('\n').slice(0, 2).join(' ') ?? '',
       }));
     }, { overlay, tags: RULE_TAGS });
+    findings.push(...await markFindings(page, overlay ? '.MuiModal-root:not(.MuiModal-hidden)' : null));
     const bad = findings.filter((f) => FAILING.has(f.impact));
     tally.push({ where, theme, findings: bad });
     failing.push(...bad.filter((f) => !OPEN.has(`${where}/${f.rule}`)).map((f) => ({ ...f, where, theme })));
