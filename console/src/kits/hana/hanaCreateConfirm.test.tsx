@@ -18,4 +18,8 @@ it.each([
   const Confirm = shapeCreateComponents(HANA_SHAPE).confirm.component;
   renderWithApp(<Confirm />, store);
   expect(document.getElementById('hanaConfirm_ip_resource')?.textContent).toBe(shown);
+  // The rows in their order, the IP resource last.
+  const rows = [...document.querySelectorAll('[id^="hanaConfirm_"]')].map((row) => row.id).filter((id) => /^hanaConfirm_[a-z_]+$/.test(id));
+  expect(rows).toEqual(['hanaConfirm_server', 'hanaConfirm_kit', 'hanaConfirm_sid', 'hanaConfirm_instance', 'hanaConfirm_local_recovery',
+    'hanaConfirm_tag', 'hanaConfirm_switchback', 'hanaConfirm_ip_resource']);
 });

@@ -31,6 +31,7 @@ export const HANA_SHAPE: KitShape = {
     tagQuery: ['sid', 'instance'],
     tagTip: 'HanaTipsResourceTag',
     switchbackOnSolo: true,
+    confirmOrder: ['sid', 'instance', 'local_recovery', 'tag', 'switchback', 'ip_resource'],
   },
   extend: {
     fields: [{ ...localRecovery, initial: 'template' }],

@@ -1,7 +1,9 @@
 import { sapEditRequests } from './SapDescriptor';
 import { SAP_SHAPE } from './sapShape';
 import { createRequestFields, optionsParameters, requiredParameters } from '../shape/shapeRules';
-import { isCentralOrReplication, localOnlyAllowed, maintenanceEnabled, migrateEnabled, resourceTypeKey, sapCreateParameters, sapEditValid } from './sapRules';
+import {
+  isCentralOrReplication, localOnlyAllowed, maintenanceEnabled, migrateEnabled, resourceTypeKey, sapCreateParameters, sapEditScope, sapEditValid,
+} from './sapRules';
 
 const original = { switchback: 'INTELLIGENT', protection_level: 'FULL', recovery_level: 'FULL', set_maintenance_mode_state: 'Disable', local_update_only: 'No' };
 
@@ -18,17 +20,20 @@ it('reads the resource type and the maintenance mode from the properties', () =>
 });
 
 describe('SAP edit', () => {
-  it.each<[string, Record<string, string>, boolean, boolean]>([
-    // change, valid, local-only allowed
-    ['nothing', {}, false, false],
-    ['switchback only', { switchback: 'AUTOMATIC' }, true, false],
-    ['a level', { recovery_level: 'LOCAL' }, true, true],
-    ['maintenance mode', { set_maintenance_mode_state: 'Enable' }, true, true],
-    ['a level back to its value', { protection_level: 'FULL' }, false, false],
-  ])('%s', (_what, change, valid, localAllowed) => {
+  it.each<[string, Record<string, string>, boolean, boolean, 'Cluster' | 'Local']>([
+    // change, valid, local-only allowed, whose change the result reports
+    ['nothing', {}, false, false, 'Local'],
+    ['switchback only', { switchback: 'AUTOMATIC' }, true, false, 'Local'],
+    ['a level', { recovery_level: 'LOCAL' }, true, true, 'Local'],
+    ['maintenance mode', { set_maintenance_mode_state: 'Enable' }, true, true, 'Cluster'],
+    ['maintenance mode on one server only', { set_maintenance_mode_state: 'Enable', local_update_only: 'Yes' }, true, true, 'Local'],
+    ['maintenance mode and a level', { set_maintenance_mode_state: 'Enable', recovery_level: 'OFF', local_update_only: 'No' }, true, true, 'Cluster'],
+    ['a level back to its value', { protection_level: 'FULL' }, false, false, 'Local'],
+  ])('%s', (_what, change, valid, localAllowed, scope) => {
     const input = { ...original, ...change };
     expect(sapEditValid(input, original)).toBe(valid);
     expect(localOnlyAllowed(input, original)).toBe(localAllowed);
+    expect(sapEditScope(input, original)).toBe(scope);
   });
 
   it('sends one update per changed value, each marked local only when chosen', () => {

@@ -42,6 +42,11 @@ const EDITED_LEVELS = ['protection_level', 'recovery_level', 'set_maintenance_mo
 export const localOnlyAllowed = (input: Record<string, unknown>, original: Record<string, unknown>): boolean =>
   EDITED_LEVELS.some((name) => input[name] !== original[name]);
 
+/** Whose change the result reports: the cluster's when maintenance mode changed for every server,
+ *  the local server's otherwise (a level change, a switchback change, or anything local only). */
+export const sapEditScope = (input: Record<string, unknown>, original: Record<string, unknown>): 'Cluster' | 'Local' =>
+  (input.set_maintenance_mode_state !== original.set_maintenance_mode_state && input.local_update_only !== 'Yes' ? 'Cluster' : 'Local');
+
 export function sapEditValid(input: Record<string, unknown>, original: Record<string, unknown>): boolean {
   const set = ['switchback', ...EDITED_LEVELS].every((name) => typeof input[name] === 'string' && input[name] !== '');
   return set && (localOnlyAllowed(input, original) || input.switchback !== original.switchback);

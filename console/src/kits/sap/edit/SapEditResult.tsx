@@ -10,6 +10,7 @@ import { useAppSelector } from '../../../core/store/hooks';
 import type { EditPropertiesResultProps } from '../../../operations/kitform/types';
 import { editPropertiesSelector } from '../../../operations/properties/editPropertiesSlice';
 import { SummaryLine, text } from '../../shape';
+import { sapEditScope } from '../sapRules';
 
 export default function SapEditResult({ server, tag, inputValues }: EditPropertiesResultProps) {
   const { editPropertiesFormValue, result } = useAppSelector(editPropertiesSelector);
@@ -17,7 +18,7 @@ export default function SapEditResult({ server, tag, inputValues }: EditProperti
     return <EditInProgress />;
   }
   const failed = editPropertiesFormValue.actionStatus === 'FAILED';
-  const scope = inputValues.local_update_only === 'Yes' ? 'Local' : 'Cluster';
+  const scope = sapEditScope(inputValues, editPropertiesFormValue.originalValues);
   return (
     <Box>
       <ErrorList />
