@@ -13,9 +13,8 @@ const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/
 const THEMES = ['light', 'dark', 'tritanopia', 'protanopiaDeuteranopia'];
 const RULE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
 const FAILING = new Set(['serious', 'critical']);
-// Findings still open, reported in the table but not failing: the state icon of a status row tinted
-// with its state's colour (resource properties) has the page's colour, short of 3:1 on the tint.
-const OPEN = new Set(['resource properties/state-mark-contrast']);
+// Findings still open, reported in the table but not failing (none now).
+const OPEN = new Set([]);
 // State marks (the console's state icons and the framework's icons in a state colour) need 3:1
 // against what they lie on; axe does not look at graphics, so the audit measures them itself.
 const MARKS = 'svg.stateIcon, svg[class*="MuiSvgIcon-color"]';

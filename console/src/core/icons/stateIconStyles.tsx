@@ -7,7 +7,7 @@ import type { Theme } from '@mui/material/styles';
 export type StateIconColor = 'success' | 'warning' | 'error' | 'info' | 'disabled';
 
 function stateIconStyles(theme: Theme) {
-  const { page, grid, navigation } = theme.console.stateIcon;
+  const { page, grid, navigation, tinted } = theme.console.stateIcon;
   // The console's own state icons, and the framework's icons given a state colour.
   const coloured = (scope: string, colours: Record<string, string>) => Object.fromEntries(
     Object.entries(colours).map(([name, value]) => [
@@ -21,10 +21,11 @@ function stateIconStyles(theme: Theme) {
     },
     '.stateIcon[data-size="medium"]': { fontSize: '1.5rem' },
     // Each colour stands out 3:1 against what it lies on: the pages and dialogs, the grid's cells,
-    // or the navigation's entries.
+    // the navigation's entries, or a page's row tinted in its state's colour.
     ...coloured('', page),
     ...coloured('#resourceTree ', grid),
     ...coloured('#sideNavigation ', navigation),
+    ...coloured('.stateTinted ', tinted),
   } as const;
 }
 

@@ -36,7 +36,7 @@ export function customTheme(record: CustomThemeRecord): Theme {
         }),
         ...(record.resourceColor ?? {}),
       },
-      stateIcon: { page: icons, grid: icons, navigation: icons },
+      stateIcon: { page: icons, grid: icons, navigation: icons, tinted: icons },
       disabledText,
     },
   });

@@ -9,19 +9,22 @@ import { surfaceTheme } from './themes';
 
 export const STATE_COLOURS: StateIconColor[] = ['success', 'warning', 'error', 'info', 'disabled'];
 
-/** The pages and dialogs, the resource grid, and the side navigation. */
-export type MarkPlace = 'page' | 'grid' | 'navigation';
-export const MARK_PLACES: MarkPlace[] = ['page', 'grid', 'navigation'];
+/** The pages and dialogs, the resource grid, the side navigation, and the rows of a page tinted in
+ *  their state's colour (a resource's status on its properties page). */
+export type MarkPlace = 'page' | 'grid' | 'navigation' | 'tinted';
+export const MARK_PLACES: MarkPlace[] = ['page', 'grid', 'navigation', 'tinted'];
 
 const CELL_STYLES = ['active', 'standBy', 'failed', 'warning', 'unknown'] as const;
 
 /** The theme a place is drawn in: the pages in the theme itself, the grid and navigation on its surface. */
-export const placeTheme = (theme: Theme, place: MarkPlace) => (place === 'page' ? theme : surfaceTheme(theme));
+export const placeTheme = (theme: Theme, place: MarkPlace) => (place === 'page' || place === 'tinted' ? theme : surfaceTheme(theme));
 
 /** Every opaque background a state mark of the place can lie on. */
 export function markBackgrounds(theme: Theme, place: MarkPlace): string[] {
   const inner = placeTheme(theme, place);
-  if (place === 'page') return [flatten(theme.palette.background.paper, '#FFFFFF'), theme.console.dialogBody];
+  const pages = [flatten(theme.palette.background.paper, '#FFFFFF'), theme.console.dialogBody];
+  if (place === 'page') return pages;
+  if (place === 'tinted') return CELL_STYLES.flatMap((style) => pages.map((under) => flatten(cellBackground(theme, style), under)));
   if (place === 'grid') {
     // The table, its sticky header, and every state cell (the roll-up's tints are among them) on either.
     const table = theme.console.tableBackground;

@@ -28,7 +28,7 @@ export interface ConsoleColors {
 }
 
 export type StateIconColours = Record<StateIconColor, string>;
-export interface StateIconPlaces { page: StateIconColours; grid: StateIconColours; navigation: StateIconColours }
+export interface StateIconPlaces { page: StateIconColours; grid: StateIconColours; navigation: StateIconColours; tinted: StateIconColours }
 
 declare module '@mui/material/styles' {
   interface Theme {
@@ -78,6 +78,7 @@ const SPECS: Record<BuiltInThemeName, ThemeSpec> = {
       page: { success: '#63A44F', warning: '#D08414', error: '#E47272', info: '#509CC9', disabled: '#949494' },
       grid: { success: '#508540', warning: '#A96B10', error: '#B95D5D', info: '#417FA4', disabled: '#787878' },
       navigation: { success: '#528741', warning: '#AB6C10', error: '#BC5E5E', info: '#4280A5', disabled: '#7A7A7A' },
+      tinted: { success: '#538B42', warning: '#B06F11', error: '#C16060', info: '#4484AA', disabled: '#758170' },
     },
   },
   dark: {
@@ -88,6 +89,7 @@ const SPECS: Record<BuiltInThemeName, ThemeSpec> = {
       page: { success: '#72A286', warning: '#D5A439', error: '#E57777', info: '#5AAFE1', disabled: '#989898' },
       grid: { success: '#79A88D', warning: '#D5A439', error: '#E78080', info: '#5AAFE1', disabled: '#9E9E9E' },
       navigation: { success: '#63997A', warning: '#D5A439', error: '#E57373', info: '#5AAFE1', disabled: '#858585' },
+      tinted: { success: '#A6C5B3', warning: '#DEB966', error: '#EFADAD', info: '#88C5E9', disabled: '#B8BFBB' },
     },
   },
   tritanopia: {
@@ -98,6 +100,7 @@ const SPECS: Record<BuiltInThemeName, ThemeSpec> = {
       page: { success: '#619199', warning: '#DF738A', error: '#E47272', info: '#22A3B1', disabled: '#949494' },
       grid: { success: '#B7CDD0', warning: '#FDB6C4', error: '#F2BCBC', info: '#6BD9E4', disabled: '#CAC8C9' },
       navigation: { success: '#B4CBCE', warning: '#FDB3C2', error: '#F2B9B9', info: '#64D7E2', disabled: '#C8C6C7' },
+      tinted: { success: '#58838B', warning: '#BA6173', error: '#BF5F5F', info: '#1C8994', disabled: '#767D7F' },
     },
   },
   protanopiaDeuteranopia: {
@@ -108,6 +111,7 @@ const SPECS: Record<BuiltInThemeName, ThemeSpec> = {
       page: { success: '#A99500', warning: '#A39551', error: '#A79510', info: '#509CC9', disabled: '#949494' },
       grid: { success: '#E3DCA9', warning: '#EDDC80', error: '#E6DD97', info: '#BFE0F3', disabled: '#DCDADB' },
       navigation: { success: '#D0C46C', warning: '#ECD976', error: '#D4C44A', info: '#91CAEB', disabled: '#C4C2C4' },
+      tinted: { success: '#8D7C00', warning: '#877D43', error: '#8C7D0E', info: '#4383A8', disabled: '#817D64' },
     },
   },
 };

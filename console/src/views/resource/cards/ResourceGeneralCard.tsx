@@ -32,6 +32,7 @@ function Row({ id, label, info, children, statusStyle }: RowProps) {
       <TableCell
         id={id}
         data-style={statusStyle}
+        className={statusStyle ? 'stateTinted' : undefined}
         sx={statusStyle ? { bgcolor: (theme) => cellBackground(theme, statusStyle) } : undefined}
       >
         {children}
