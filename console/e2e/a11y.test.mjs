@@ -242,6 +242,13 @@ test('server, resource and log pages and their dialogs pass axe in every theme',
     await page.getByText('app-web').first().waitFor();
     failing.push(...await audit(page, 'resource properties'));
 
+    // Kit panels whose rows are tinted in a state's colour: DRBD connections, mirror targets, a full file system.
+    for (const [server, tag] of [['node1', 'drbd-data'], ['node1', 'datarep-web'], ['node2', 'fs-logs']]) {
+      await go(page, `/resource/properties/${server}/${encodeURIComponent(tag)}`);
+      await page.locator('.stateTinted svg').first().waitFor({ timeout: 30000 });
+      failing.push(...await audit(page, `${tag} panel`));
+    }
+
     await go(page, '/logs/node1');
     await page.locator('.logLine').first().waitFor({ timeout: 30000 });
     failing.push(...await audit(page, 'logs'));

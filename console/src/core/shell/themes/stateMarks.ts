@@ -10,11 +10,15 @@ import { surfaceTheme } from './themes';
 export const STATE_COLOURS: StateIconColor[] = ['success', 'warning', 'error', 'info', 'disabled'];
 
 /** The pages and dialogs, the resource grid, the side navigation, and the rows of a page tinted in
- *  their state's colour (a resource's status on its properties page). */
+ *  a state's colour (a resource's status, a kit panel's replication rows); such rows carry the
+ *  class `stateTinted`. */
 export type MarkPlace = 'page' | 'grid' | 'navigation' | 'tinted';
 export const MARK_PLACES: MarkPlace[] = ['page', 'grid', 'navigation', 'tinted'];
 
 const CELL_STYLES = ['active', 'standBy', 'failed', 'warning', 'unknown'] as const;
+/** The state colours kit panels tint their rows with, and how strongly. */
+const PANEL_TINTS = ['success', 'warning', 'error', 'info'] as const;
+export const PANEL_TINT_OPACITY = 0.3;
 
 /** The theme a place is drawn in: the pages in the theme itself, the grid and navigation on its surface. */
 export const placeTheme = (theme: Theme, place: MarkPlace) => (place === 'page' || place === 'tinted' ? theme : surfaceTheme(theme));
@@ -24,7 +28,13 @@ export function markBackgrounds(theme: Theme, place: MarkPlace): string[] {
   const inner = placeTheme(theme, place);
   const pages = [flatten(theme.palette.background.paper, '#FFFFFF'), theme.console.dialogBody];
   if (place === 'page') return pages;
-  if (place === 'tinted') return CELL_STYLES.flatMap((style) => pages.map((under) => flatten(cellBackground(theme, style), under)));
+  if (place === 'tinted') {
+    // A resource's status row in its cell's tint, and a kit panel's row or box in 30 % of a state colour.
+    return pages.flatMap((under) => [
+      ...CELL_STYLES.map((style) => flatten(cellBackground(theme, style), under)),
+      ...PANEL_TINTS.map((tone) => overlay(under, theme.palette[tone].main, PANEL_TINT_OPACITY)),
+    ]);
+  }
   if (place === 'grid') {
     // The table, its sticky header, and every state cell (the roll-up's tints are among them) on either.
     const table = theme.console.tableBackground;

@@ -52,7 +52,7 @@ export function SeverityLine({ severity, text, id }: { severity: unknown; text: 
   return (
     <Box
       id={id}
-      className="drbdSeverity"
+      className="drbdSeverity stateTinted"
       data-severity={tone}
       sx={{ display: 'flex', alignItems: 'center', gap: 1, px: 1, py: 0.5, borderRadius: 1, bgcolor: (theme) => alpha(theme.palette[tone].main, 0.3) }}
     >

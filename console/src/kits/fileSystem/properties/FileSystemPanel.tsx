@@ -32,7 +32,7 @@ function Row({ name, label, tip, children, alert }: { name: string; label: strin
   const tint = alert === 'error' ? 'error' : alert === 'warn' ? 'warning' : undefined;
   return (
     <TableRow
-      className="fsPropertyRow"
+      className={tint ? 'fsPropertyRow stateTinted' : 'fsPropertyRow'}
       data-property={name}
       data-alert={alert ?? ''}
       sx={tint ? (theme) => ({ bgcolor: alpha(theme.palette[tint].main, 0.3) }) : undefined}

@@ -53,7 +53,7 @@ function isMirrorRecord(record: Record<string, unknown>): boolean {
 function Row({ labelKey, id, children, tint }: { labelKey: string; id: string; children: ReactNode; tint?: Tint }) {
   const theme = useTheme();
   return (
-    <TableRow sx={tint ? { bgcolor: alpha(theme.palette[tint].main, 0.3) } : undefined}>
+    <TableRow className={tint ? 'stateTinted' : undefined} sx={tint ? { bgcolor: alpha(theme.palette[tint].main, 0.3) } : undefined}>
       <TableCell component="th" scope="row" sx={{ width: '35%', fontWeight: 'bold' }}><Message id={labelKey} elementId={`${id}Label`} /></TableCell>
       <TableCell id={id} sx={{ wordBreak: 'break-all' }}>{children}</TableCell>
     </TableRow>
