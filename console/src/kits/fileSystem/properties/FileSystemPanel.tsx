@@ -41,7 +41,7 @@ function Row({ name, label, tip, children, alert }: { name: string; label: strin
         <Box sx={{ display: 'flex', alignItems: 'center', gap: 0.5 }}>
           <Message id={label} elementId={`fsProperty-${name}-label`} />
           <Tooltip title={msg(tip)}>
-            <InfoOutlinedIcon fontSize="small" color="action" aria-label={msg(tip)} tabIndex={0} />
+            <InfoOutlinedIcon fontSize="small" color="action" titleAccess={msg(tip)} tabIndex={0} />
           </Tooltip>
         </Box>
       </TableCell>
