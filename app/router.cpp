@@ -118,20 +118,14 @@ net::awaitable<void> Router::handle(Context& ctx) const {
   ctx.params = std::move(m.params);
   RequestLog log(*logger, ctx);
   // Recovery: a failure is caught here and answered after the catch, where co_await may run.
-  std::string failure;
-  bool broken = false;
+  std::exception_ptr failure;
   try {
     applySecurityHeaders(ctx);
     co_await runHandler(ctx, m.kind);
-  } catch (const ClientConnectionError& e) {
-    failure = e.what();
-    broken = true;
-  } catch (const std::exception& e) {
-    failure = e.what();
   } catch (...) {
-    failure = "unknown failure";
+    failure = std::current_exception();
   }
-  if (!failure.empty()) co_await recoverFrom(ctx, failure, broken);
+  if (failure) co_await recoverFrom(ctx, failure);
   log.write(ctx);
   if (!ctx.response.headerWritten()) co_await ctx.response.send(ctx.response.status(), "", "");
   else if (!ctx.response.finished()) co_await ctx.response.finish();
@@ -158,23 +152,37 @@ Handler NotFoundHandler() {
 
 Handler Recovery() {
   return [](Context& ctx) -> net::awaitable<void> {
-    std::string failure;
-    bool broken = false;
+    std::exception_ptr failure;
     try {
       co_await ctx.next();
-    } catch (const ClientConnectionError& e) {
-      failure = e.what();
-      broken = true;
-    } catch (const std::exception& e) {
-      failure = e.what();
     } catch (...) {
-      failure = "unknown failure";
+      failure = std::current_exception();
     }
-    if (!failure.empty()) co_await recoverFrom(ctx, failure, broken);
+    if (failure) co_await recoverFrom(ctx, failure);
   };
 }
 
-net::awaitable<void> recoverFrom(Context& ctx, const std::string& failure, bool broken) {
+namespace {
+struct CaughtFailure {
+  std::string text;
+  bool broken = false;  // the browser's connection broke
+};
+
+CaughtFailure describe(std::exception_ptr caught) {
+  try {
+    std::rethrow_exception(caught);
+  } catch (const ClientConnectionError& e) {
+    return {e.what(), true};
+  } catch (const std::exception& e) {
+    return {e.what(), false};
+  } catch (...) {
+    return {"unknown failure", false};
+  }
+}
+}  // namespace
+
+net::awaitable<void> recoverFrom(Context& ctx, std::exception_ptr caught) {
+  const auto [failure, broken] = describe(caught);
   logError("[Recovery] " + std::string(broken ? "connection broken" : "panic recovered") + " in " +
            std::string(ctx.request.method_string()) + " " + escapeControl(ctx.target.path) + ": " + failure);
   ctx.abort();

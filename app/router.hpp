@@ -4,6 +4,7 @@
 #include "context.hpp"
 #include "logger.hpp"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,9 +42,10 @@ class Router {
 Handler NotFoundHandler();
 // Catches failures of later handlers: 500, or the error recorded on a broken connection.
 Handler Recovery();
-// What Recovery does with a failure caught from the handlers: logs it, then answers 500 or,
-// when the connection broke or the answer had begun, records it for the log line and gives up.
-boost::asio::awaitable<void> recoverFrom(Context& ctx, const std::string& failure, bool broken);
+// What Recovery does with a failure caught from the handlers (std::current_exception()): logs it,
+// then answers 500 or, when the connection broke or the answer had begun, records it for the log
+// line and gives up.
+boost::asio::awaitable<void> recoverFrom(Context& ctx, std::exception_ptr caught);
 
 Router setupRouter(LoggerConfig logger, const Config& config);
 
