@@ -11,7 +11,16 @@ const outputLines = (page) => page.locator('#ContentEventMessage .progressLine')
 
 /** Right-clicks a resource cell and picks "In Service"; the dialog opens straight on Confirm. */
 async function openInService(page, server, tag) {
-  await page.locator(cell(server, tag)).click({ button: 'right', timeout: 30000 });
+  // Right after sign-in the cell may be drawn before its server's state arrives, and its menu then
+  // offers no In Service: the menu is closed and opened again until it does.
+  for (const deadline = Date.now() + 30000; ;) {
+    await page.locator(cell(server, tag)).click({ button: 'right', timeout: 30000 });
+    const entry = page.locator('#InServiceMenuItem');
+    await entry.waitFor();
+    if (await entry.getAttribute('aria-disabled') !== 'true' || Date.now() > deadline) break;
+    await page.keyboard.press('Escape');
+    await page.waitForTimeout(500);
+  }
   await page.locator('#InServiceMenuItem').click();
   await page.locator('#InService_2_DialogCONFIRMContent').waitFor();
   await expectText(page, '#actionConfirmServer', server);
