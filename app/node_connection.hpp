@@ -27,13 +27,18 @@ struct NodeConnection {
   using Tcp = boost::asio::ip::tcp::socket;
   using Tls = boost::asio::ssl::stream<Tcp>;
 
-  explicit NodeConnection(Tcp socket) : stream(std::in_place_type<Tcp>, std::move(socket)) {}
-  NodeConnection(Tcp socket, boost::asio::ssl::context& tls) : stream(std::in_place_type<Tls>, std::move(socket), tls) {}
+  explicit NodeConnection(Tcp socket) : stream(std::in_place_type<Tcp>, std::move(socket)) { buffer.reserve(kReadBufferSize); }
+  NodeConnection(Tcp socket, boost::asio::ssl::context& tls) : stream(std::in_place_type<Tls>, std::move(socket), tls) {
+    buffer.reserve(kReadBufferSize);
+  }
 
   Tcp& socket();
   // Space for relaying body bytes, kept with the connection so reuse costs no allocation.
   char* relayBuffer();
   static constexpr std::size_t kRelayBufferSize = 16 * 1024;
+  // A read takes at most the buffer's free room, and never less than 512 bytes: without room
+  // reserved up front a large answer would be read, and relayed, 512 bytes at a time.
+  static constexpr std::size_t kReadBufferSize = 16 * 1024;
 
   std::variant<Tcp, Tls> stream;
   boost::beast::flat_buffer buffer;  // bytes read from the node, not yet parsed

@@ -97,6 +97,23 @@ TEST_F(Proxy, PassesNodeStatusesAndHeadersUnchanged) {
   EXPECT_EQ(hop.count("keep-alive"), 0u);
 }
 
+// The stub's /api/large answer: `kb` KiB of 64-byte lines, line i reading i in 63 digits.
+void expectNumberedLines(const std::string& body, int kb) {
+  ASSERT_EQ(body.size(), static_cast<std::size_t>(kb) * 1024);
+  char line[65];
+  for (std::size_t at = 0, i = 0; at < body.size(); at += 64, ++i) {
+    std::snprintf(line, sizeof line, "%063zu\n", i);
+    ASSERT_EQ(body.compare(at, 64, line, 64), 0) << "line " << i << " reads " << body.substr(at, 64);
+  }
+}
+
+TEST_F(Proxy, RelaysALargeAnswerWhole) {
+  Response r = request(server->port, "GET", "/qvapi/localhost/large?kb=4096");
+  ASSERT_EQ(r.status, 200);
+  EXPECT_EQ(r.header("content-length"), "4194304");
+  expectNumberedLines(r.body, 4096);
+}
+
 TEST_F(Proxy, RelaysRequestBodies) {
   const std::string body(200000, 'b');
   Response r = request(server->port, "POST", "/qvapi/localhost/echo", {{"Content-Type", "text/plain"}}, body);
@@ -228,6 +245,16 @@ class TlsNodes : public ::testing::Test {
   TempDir dir;
   TestPki pki{dir.path};
 };
+
+TEST_F(TlsNodes, RelaysALargeAnswerWhole) {
+  StubNode node(dir.path, {"--tls-cert", pki.serverCert, "--tls-key", pki.serverKey});
+  Server server(dir.path, {"-backend_port=" + std::to_string(node.port)}, {"SSL_CERT_FILE=" + pki.caCert});
+  for (int round = 0; round < 2; ++round) {  // the second on the kept-alive node connection
+    Response r = request(server.port, "GET", "/qvapi/localhost/large?kb=4096");
+    ASSERT_EQ(r.status, 200) << server.process->err();
+    expectNumberedLines(r.body, 4096);
+  }
+}
 
 TEST_F(TlsNodes, VerifiesTheNodeCertificate) {
   StubNode trusted(dir.path, {"--tls-cert", pki.serverCert, "--tls-key", pki.serverKey});

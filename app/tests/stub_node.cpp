@@ -62,6 +62,18 @@ net::awaitable<void> sleepMs(int ms) {
   co_await t.async_wait(tuple_awaitable);
 }
 
+// Numbered lines of 64 bytes each: a byte out of place shows in the line it belongs to.
+std::string largeBody(int kb) {
+  std::string body;
+  body.reserve(static_cast<std::size_t>(kb) * 1024);
+  char line[65];
+  for (int i = 0; body.size() < static_cast<std::size_t>(kb) * 1024; ++i) {
+    std::snprintf(line, sizeof line, "%063d\n", i);
+    body.append(line, std::min<std::size_t>(64, static_cast<std::size_t>(kb) * 1024 - body.size()));
+  }
+  return body;
+}
+
 // Answers one request; false when the connection must close.
 template <class Stream>
 net::awaitable<bool> answer(Stream& s, const http::request<http::string_body>& req) {
@@ -106,6 +118,9 @@ net::awaitable<bool> answer(Stream& s, const http::request<http::string_body>& r
       if (!co_await send(s, chunk("chunk " + std::to_string(i) + "\n"))) co_return false;
     }
     co_return co_await send(s, "0\r\n\r\n");
+  }
+  if (path == "/api/large") {  // `kb` KiB of numbered lines, as large as a big cluster's status
+    co_return co_await send(s, response(200, largeBody(queryInt(target, "kb", 1024)), "", "application/json"));
   }
   if (path == "/api/break") {  // promises 1000 bytes, sends 10, hangs up
     co_await send(s, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1000\r\n\r\n0123456789");
