@@ -1,10 +1,16 @@
 // The application store, wired to the request layer's session hooks.
 import { configureStore } from '@reduxjs/toolkit';
+import { setAutoFreeze } from 'immer';
 import { installSessionHooks } from '../api/session';
 import { expireTokenAndRole } from '../auth/sessionThunks';
 import { setSignInProgress } from '../auth/userActions';
 import { appReducer } from './rootReducer';
 import { signOutGuard } from './signOutGuard';
+
+// Updates freeze the state during development and in the tests, so that a write to it fails there.
+// The built console skips the walk: on a large cluster each server's status is tens of thousands of
+// objects, and freezing them cost the page more than a second.
+setAutoFreeze(import.meta.env.DEV);
 
 export function createAppStore() {
   const store = configureStore({

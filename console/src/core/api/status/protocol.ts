@@ -1,5 +1,5 @@
-// Messages between the page and the status worker, which fetches, parses and normalises
-// /qdb/status answers off the page's thread and tells the page when an answer is unchanged.
+// Messages between the page and the status worker, which fetches /qdb/status answers off the
+// page's thread, cuts them into parts and tells the page which of them are unchanged.
 export interface FetchStatusMessage {
   kind: 'fetch';
   id: number;
@@ -15,11 +15,13 @@ export type ToWorker = FetchStatusMessage | { kind: 'abort'; id: number } | { ki
 
 export type FromWorker =
   /**
-   * Part of a new picture: some of its normalised resources as JSON text (a string crosses threads
+   * Part of a new picture: some of its resources as the node's JSON text (a string crosses threads
    * far faster than a cloned object tree). A large answer comes in several parts, so that the page
    * parses it in several short tasks rather than one long one.
    */
   | { kind: 'part'; id: number; text: string }
+  /** A part equal to part `index` of the picture sent under `seq`: the page reuses what it read. */
+  | { kind: 'kept-part'; id: number; seq: number; index: number }
   /**
    * The end of a new picture: its server list as JSON text, after all its parts; numbered so that
    * later identical answers can refer to it.

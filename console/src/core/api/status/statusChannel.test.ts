@@ -11,7 +11,7 @@ type NodeAnswer = { status?: number; body?: string; fail?: boolean; hang?: boole
 const body = (state: string) => JSON.stringify({ systems: [{ name: 'n1', state: 'ALIVE' }], resources: [{ tag: 'ip', state }] });
 
 /** A channel whose worker runs in this thread against a node answering `answer()`. */
-function setUp(answer: () => NodeAnswer) {
+function setUp(answer: () => NodeAnswer, partChars?: number) {
   const sent: { url: string; headers: Record<string, string> }[] = [];
   const fakeFetch = (async (url: string, init?: RequestInit) => {
     sent.push({ url, headers: init?.headers as Record<string, string> });
@@ -26,7 +26,7 @@ function setUp(answer: () => NodeAnswer) {
   const worker = createStatusFetcher(fakeFetch, (message) => {
     const delivered = port.tamper ? port.tamper(message) : message;
     setTimeout(() => port.onmessage?.({ data: delivered } as MessageEvent<FromWorker>), 0);
-  });
+  }, partChars);
   port.postMessage = (message: ToWorker) => void worker(message);
   const channel = createStatusChannel(port);
   const refused: string[] = [];
@@ -75,6 +75,29 @@ describe('status channel', () => {
     const again = await get();
     expect(again).toEqual(first);
     expect(sent.length).toBe(2);
+  });
+
+  it('keeps the records of the parts that stayed the same, and asks again for a part it no longer holds', async () => {
+    let states = ['ISP', 'ISP', 'ISP', 'ISP'];
+    const text = () => JSON.stringify({ systems: [{ name: 'n1' }], resources: states.map((state, i) => ({ tag: `r${i}`, state })) });
+    const { get, sent, port } = setUp(() => ({ body: text() }), 50);
+    const first = await get();
+    states = ['ISP', 'ISP', 'OSF', 'ISP'];
+    const second = await get();
+    expect(second.resources.map((r) => r.state)).toEqual(states);
+    expect(second.resources[0]).toBe(first.resources[0]);
+    expect(second.resources[2]).not.toBe(first.resources[2]);
+    // A reference the page cannot follow: the whole answer is asked for once more.
+    states = ['ISP', 'ISP', 'OSF', 'OSU'];
+    port.tamper = (message) => (message.kind === 'kept-part' ? { ...message, seq: 99 } : message);
+    const third = await get();
+    expect(third.resources.map((r) => r.state)).toEqual(states);
+    expect(sent.length).toBe(4);
+  });
+
+  it('fails a call whose answer holds something other than resource records', async () => {
+    const { get } = setUp(() => ({ body: '{"systems":[{"name":"n1"}],"resources":[{"tag":"a"},"b"]}' }));
+    await expect(get()).rejects.toThrow('Network Error');
   });
 
   it.each([

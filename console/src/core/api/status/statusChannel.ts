@@ -1,6 +1,7 @@
 // The page's side of the status worker. A status call hands the request to the worker, takes the
-// normalised picture in parts (each parsed in a task of its own), keeps the last picture of every
-// server and gives it back, the same object, when the worker reports an unchanged answer. The call is made without an axios client (hundreds of them per refresh on a
+// picture in parts (each parsed and normalised in a task of its own), keeps the last picture of
+// every server and gives it back, the same object, when the worker reports an unchanged answer;
+// a part the worker reports unchanged is the one read before, the same objects. The call is made without an axios client (hundreds of them per refresh on a
 // large cluster cost the page real time), but it behaves as one: the token is read when the call
 // leaves, the standard time limit and the shared cancellation apply, and failures take axios's
 // shapes and pass through the request layer's answer hook like every other call's.
@@ -9,6 +10,7 @@ import { baseAddress, joinPath } from '../address';
 import { sharedSignal } from '../cancellation';
 import { createClient, tokenFor, translateFailure } from '../client';
 import { STANDARD_TIMEOUT } from '../limits';
+import { normaliseResource, normaliseStatus } from '../normalise';
 import type { ResourceRecord, ServerRecord, StatusRecord } from '../types';
 import type { FromWorker, ToWorker } from './protocol';
 
@@ -26,8 +28,10 @@ export interface StatusCallOptions {
 }
 
 interface Pending {
-  /** The parts of the picture being received, parsed and frozen as they came. */
+  /** The parts of the picture being received, read as they came. */
   parts: ResourceRecord[][];
+  /** A part referred to that the page no longer holds, or one that could not be read. */
+  broken?: 'missing' | 'unreadable';
   server: string;
   options: StatusCallOptions;
   url: string;
@@ -49,8 +53,6 @@ const statusPath = (kitState: boolean) => (kitState ? '/qdb/status?extra=kit_sta
 /** The status call made in this thread: where there are no workers, or the worker cannot start. */
 export async function fetchStatusInThread(server: string, options: StatusCallOptions): Promise<StatusRecord> {
   const answer = await createClient(server, { token: options.token, timeout: options.timeout }).get(statusPath(options.kitState));
-  // Loaded on first use: the worker normalises on its own, so the first load need not carry it.
-  const { normaliseStatus } = await import('../normalise');
   return normaliseStatus(answer.data, options.kitState);
 }
 
@@ -66,6 +68,21 @@ export function deepFreeze<T>(value: T): T {
   return value;
 }
 
+/**
+ * Records are frozen during development and in the tests, where a write to one must fail loudly;
+ * the built console leaves them as they are (the store freezes nothing there either: see store).
+ */
+const frozen: <T>(value: T) => T = import.meta.env.DEV ? deepFreeze : (value) => value;
+
+/** One part of the node's resources, normalised for the query form; throws when it is no list of records. */
+function readPart(text: string, kitState: boolean): ResourceRecord[] {
+  const list = JSON.parse(text) as unknown;
+  if (!Array.isArray(list) || !list.every((item) => item !== null && typeof item === 'object' && !Array.isArray(item))) {
+    throw new TypeError('not a list of resources');
+  }
+  return frozen(list.map((raw: Record<string, unknown>) => normaliseResource(raw, kitState)));
+}
+
 function parsedBody(text: string): unknown {
   try {
     return JSON.parse(text);
@@ -76,22 +93,61 @@ function parsedBody(text: string): unknown {
 
 export function createStatusChannel(port: WorkerPort): StatusChannel {
   const pending = new Map<number, Pending>();
-  const held = new Map<string, { seq: number; record: StatusRecord }>();
+  const held = new Map<string, { seq: number; record: StatusRecord; parts: ResourceRecord[][] }>();
   let nextId = 0;
   let broken = false;
+
+  // Once per call, the worker is asked for the whole answer when the page cannot follow a reference.
+  const askAgain = (id: number, entry: Pending) => {
+    if (entry.asked) return;
+    entry.asked = true;
+    entry.parts = [];
+    entry.broken = undefined;
+    port.postMessage({ kind: 'fetch', id, server: entry.server, url: entry.url, headers: entry.headers, kitState: entry.options.kitState, fresh: true });
+  };
 
   port.onmessage = ({ data: message }) => {
     const entry = pending.get(message.id);
     if (!entry) return;
     switch (message.kind) {
       case 'part':
-        entry.parts.push(deepFreeze(JSON.parse(message.text) as ResourceRecord[]));
+        if (entry.broken) return;
+        try {
+          entry.parts.push(readPart(message.text, entry.options.kitState));
+        } catch {
+          entry.broken = 'unreadable';
+        }
         return;
+      case 'kept-part': {
+        const kept = held.get(entry.server);
+        const part = kept && kept.seq === message.seq ? kept.parts[message.index] : undefined;
+        if (part) entry.parts.push(part);
+        else entry.broken ??= 'missing';
+        return;
+      }
       case 'answer': {
+        if (entry.broken === 'missing') {
+          askAgain(message.id, entry);
+          return;
+        }
         pending.delete(message.id);
+        if (entry.broken === 'unreadable') {
+          entry.reject(new AxiosError('Network Error', AxiosError.ERR_NETWORK, entry.config));
+          return;
+        }
+        let systems: ServerRecord[] | undefined;
+        try {
+          systems = JSON.parse(message.systems) as ServerRecord[];
+        } catch {
+          systems = undefined;
+        }
+        if (!Array.isArray(systems)) {
+          entry.reject(new AxiosError('Network Error', AxiosError.ERR_NETWORK, entry.config));
+          return;
+        }
         const resources = entry.parts.length === 1 ? entry.parts[0] : ([] as ResourceRecord[]).concat(...entry.parts);
-        const record = deepFreeze({ systems: JSON.parse(message.systems) as ServerRecord[], resources });
-        held.set(message.server, { seq: message.seq, record });
+        const record = frozen({ systems, resources });
+        held.set(message.server, { seq: message.seq, record, parts: entry.parts });
         entry.resolve(record);
         return;
       }
@@ -100,11 +156,7 @@ export function createStatusChannel(port: WorkerPort): StatusChannel {
         if (kept && kept.seq === message.seq) {
           pending.delete(message.id);
           entry.resolve(kept.record);
-        } else if (!entry.asked) {
-          entry.asked = true;
-          entry.parts = [];
-          port.postMessage({ kind: 'fetch', id: message.id, server: entry.server, url: entry.url, headers: entry.headers, kitState: entry.options.kitState, fresh: true });
-        }
+        } else askAgain(message.id, entry);
         return;
       }
       case 'http-error': {
