@@ -1,5 +1,7 @@
 #include "proxy.hpp"
 
+#include "answer_compression.hpp"
+#include "gzip_encoder.hpp"
 #include "node_connection.hpp"
 #include "utils.hpp"
 
@@ -195,10 +197,15 @@ std::size_t parseBuffered(beast::flat_buffer& buffer, char* buf, AnswerParser& p
   return kRelayBuffer - parser.get().body().size;
 }
 
+// Body bytes to the browser, compressed on the way when the answer is being compressed.
+net::awaitable<void> relayBytes(ResponseWriter& out, GzipEncoder* gzip, std::string_view data) {
+  return gzip ? out.writeEncoded(data, gzip->feed(data)) : out.write(data);
+}
+
 // Relays the body as it arrives; throws when the node's answer breaks off.
 template <class Stream>
 net::awaitable<void> relayAnswerBody(Stream& node, beast::flat_buffer& buffer, char* buf,
-                                     AnswerParser& parser, Context& ctx) {
+                                     AnswerParser& parser, Context& ctx, GzipEncoder* gzip) {
   while (!parser.is_done()) {
     auto& body = parser.get().body();
     body.data = buf;
@@ -207,7 +214,7 @@ net::awaitable<void> relayAnswerBody(Stream& node, beast::flat_buffer& buffer, c
     if (ec == http::error::need_buffer) ec = {};
     if (ec) throw std::runtime_error("proxy: the node's answer broke off: " + ec.message());
     std::size_t got = kRelayBuffer - parser.get().body().size;
-    if (got) co_await ctx.response.write(std::string_view(buf, got));
+    if (got) co_await relayBytes(ctx.response, gzip, std::string_view(buf, got));
   }
 }
 
@@ -333,6 +340,18 @@ Handler createProxy(Config config) {
       length = std::nullopt;
       if (it != answer.end()) length = std::stoull(std::string(it->value()));
     }
+    // A large textual answer is compressed for a browser that takes gzip; the node's own length
+    // no longer holds, so the body goes chunked.
+    std::optional<GzipEncoder> gzip;
+    if (!headRequest && answer.result() == http::status::ok && answer.find(http::field::etag) == answer.end() &&
+        compressibleAnswer(answer[http::field::content_type], answer[http::field::content_encoding], length) &&
+        acceptsGzip(ctx.request[http::field::accept_encoding])) {
+      gzip.emplace();
+      ctx.response.header().insert("Content-Encoding", "gzip");
+      ctx.response.header().insert("Vary", "Accept-Encoding");
+      length = std::nullopt;
+    }
+    GzipEncoder* encoder = gzip ? &*gzip : nullptr;
     ctx.response.writeHeader(length);
     // Body bytes already at hand go out with the head; otherwise the head goes now, as the
     // node may take its time with the body.
@@ -342,12 +361,14 @@ Handler createProxy(Config config) {
     while (!parser->is_done() && conn->buffer.size() != 0) {
       std::size_t used = 0;
       std::size_t got = parseBuffered(conn->buffer, conn->relayBuffer(), *parser, used);
-      if (got) co_await ctx.response.write(std::string_view(conn->relayBuffer(), got));
+      if (got) co_await relayBytes(ctx.response, encoder, std::string_view(conn->relayBuffer(), got));
       else if (used == 0) break;  // a part too short to parse: the rest comes from the node
     }
     if (!parser->is_done())
-      co_await std::visit([&](auto& s) { return relayAnswerBody(s, conn->buffer, conn->relayBuffer(), *parser, ctx); },
-                          conn->stream);
+      co_await std::visit(
+          [&](auto& s) { return relayAnswerBody(s, conn->buffer, conn->relayBuffer(), *parser, ctx, encoder); },
+          conn->stream);
+    if (gzip) co_await ctx.response.writeEncoded({}, gzip->finish());
 
     // Fields that came after the header are the trailers of a chunked answer.
     Trailers trailers;

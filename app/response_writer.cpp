@@ -127,10 +127,10 @@ net::awaitable<void> ResponseWriter::flush() {
   return io_.write(std::span<const net::const_buffer>(parts_.data(), 1));
 }
 
-net::awaitable<void> ResponseWriter::write(std::string_view data) {
+net::awaitable<void> ResponseWriter::writeEncoded(std::string_view plain, std::string_view data) {
   if (!headerWritten_) writeHeader(std::nullopt);
+  if (bodyObserver && !plain.empty()) bodyObserver(plain);
   if (data.empty()) return nothing();
-  if (bodyObserver) bodyObserver(data);
   written_ += data.size();
   if (head_ || !bodyAllowed_) return nothing();
   // The pending head, if any, goes out in the same write as the first bytes.

@@ -45,7 +45,10 @@ class ResponseWriter {
   // Sends the status line and headers now instead of with the first body bytes.
   boost::asio::awaitable<void> flush();
   // Sends body bytes at once (nothing on HEAD); every byte also goes to the body observer.
-  boost::asio::awaitable<void> write(std::string_view data);
+  boost::asio::awaitable<void> write(std::string_view data) { return writeEncoded(data, data); }
+  // Sends `encoded`, the content-coded form of `plain` (compressed: part of it, or none yet); the
+  // body observer sees `plain`.
+  boost::asio::awaitable<void> writeEncoded(std::string_view plain, std::string_view encoded);
   // Ends the message; a chunked body ends with its last chunk and the trailers.
   boost::asio::awaitable<void> finish(const Trailers& trailers = {});
   // finish() in two steps, for callers that skip a coroutine when nothing is left to send:

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ make cmake ninja-build pkg-config openssl ca-certificates curl
-          libboost1.81-dev libssl-dev nlohmann-json3-dev libgtest-dev libmimalloc-dev
+          libboost1.81-dev libssl-dev nlohmann-json3-dev libgtest-dev libmimalloc-dev zlib1g-dev
           libnss-wrapper chromium)
 [ "${1:-}" = bench ] && packages+=(wrk nginx-light procps valgrind strace)
 

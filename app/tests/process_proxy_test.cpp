@@ -1,5 +1,6 @@
 // The proxy and the allow-list on a running qvwmc, against the stub node.
 #include "process_support.hpp"
+#include "gunzip.hpp"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
@@ -112,6 +113,31 @@ TEST_F(Proxy, RelaysALargeAnswerWhole) {
   ASSERT_EQ(r.status, 200);
   EXPECT_EQ(r.header("content-length"), "4194304");
   expectNumberedLines(r.body, 4096);
+}
+
+TEST_F(Proxy, CompressesOnlyLargeAnswersOfKnownLengthForABrowserThatTakesGzip) {
+  const std::pair<std::string, std::string> gzip{"Accept-Encoding", "gzip, deflate, br"};
+  Response large = request(server->port, "GET", "/qvapi/localhost/large?kb=4096", {gzip});
+  ASSERT_EQ(large.status, 200);
+  EXPECT_EQ(large.header("content-encoding"), "gzip");
+  EXPECT_EQ(large.header("vary"), "Accept-Encoding");
+  EXPECT_EQ(large.count("content-length"), 0u);
+  EXPECT_LT(large.body.size(), 4096u * 1024 / 5);
+  expectNumberedLines(gunzip(large.body), 4096);
+  // The debug log shows the answer's text, not its compressed bytes.
+  auto logged = linesWith(waitForLog(*server->process, "/qvapi/localhost/large?kb=4096"), "/qvapi/localhost/large?kb=4096");
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_TRUE(logged[0].ends_with(std::string(58, '0') + "65535")) << logged[0].substr(logged[0].size() - 80);
+
+  // Small answers, streamed ones and answers to a browser that asked for no gzip pass as they are.
+  for (const auto& [target, headers] : std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>{
+           {"/qvapi/localhost/hello", {gzip}},
+           {"/qvapi/localhost/chunks?n=3&delay=1", {gzip}},
+           {"/qvapi/localhost/large?kb=64", {{"Accept-Encoding", "gzip;q=0, br"}}}}) {
+    Response r = request(server->port, "GET", target, headers);
+    EXPECT_EQ(r.status, 200) << target;
+    EXPECT_EQ(r.count("content-encoding"), 0u) << target;
+  }
 }
 
 TEST_F(Proxy, RelaysRequestBodies) {
