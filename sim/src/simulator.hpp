@@ -78,6 +78,8 @@ public:
         return cluster_;
     }
     const Cluster& model() const { return cluster_; }
+    // Moves on with every change; kept answers are made anew after it moved.
+    std::uint64_t modelVersion() const { return modelVersion_; }
     // The body of GET /qdb/status, kept until the model or a node's reachability changes.
     const std::string& statusAnswer(std::size_t node, bool withKitState) {
         return statusCache_.status(cluster_, health_, modelVersion_, node, withKitState);

@@ -404,5 +404,22 @@ TEST(RequestLogTest, PasswordsInBodiesAreMasked) {
     for (const auto& k : cases) EXPECT_EQ(withoutSecrets(k.body), k.kept) << k.body;
 }
 
+TEST_F(KitApiTest, QuestionsLeaveTheModelAndItsKeptAnswersAsTheyAre) {
+    const std::uint64_t before = sim.modelVersion();
+    for (const char* target : {
+             "/api/resource-template/gen/app/create/parameter/tag/default",
+             "/api/resource-template/gen/app/extend/parameter/tag/default?template_sys=node1&template_tag=app-crm",
+             "/api/resource/app-crm/action/update-action-script/parameter/script/default",
+             "/api/resource/lsnr-LISTENER_PROD/property/listener/choices",
+             "/api/commpath/available-ip",
+             "/api/qdb/status?extra=kit_state",
+         }) {
+        call(0, "GET", target);
+        EXPECT_EQ(sim.modelVersion(), before) << target;
+    }
+    call(0, "POST", "/api/resource-template/gen/app/create/parameter/validate-all", {{"tag", "x"}});
+    EXPECT_EQ(sim.modelVersion(), before) << "validate-all";
+}
+
 }  // namespace
 }  // namespace qvsim

@@ -87,7 +87,7 @@ Response remove(Simulator& sim, Request& req) {
 void registerCommpathRoutes(Router& router, Simulator& sim) {
     router.add("POST", "/api/commpath", Access::Admin, [&sim](Request& r) { return create(sim, r); });
     router.add("GET", "/api/commpath/available-ip", Access::Guest, [&sim](Request& r) {
-        return jsonResponse(200, sim.cluster().nodes[r.node].ips);
+        return jsonResponse(200, sim.model().nodes[r.node].ips);
     });
     router.add("DELETE", "/api/commpath/{remote}/{local}/{remoteip}", Access::Admin,
                [&sim](Request& r) { return remove(sim, r); });

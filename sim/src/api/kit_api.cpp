@@ -43,7 +43,7 @@ bool knownMode(const std::string& mode) { return mode == "create" || mode == "ex
 Response templateParameter(Simulator& sim, Request& req) {
     const auto& mode = req.params["mode"];
     if (!knownMode(mode)) return errorResponse(404, "Unknown template mode \"" + mode + "\".");
-    return answer(kits::templateParameter(sim.cluster(), req.node, req.params["app"], req.params["type"], mode,
+    return answer(kits::templateParameter(sim.model(), req.node, req.params["app"], req.params["type"], mode,
                                           req.params["parameter"], req.params["selector"], queryVars(req)));
 }
 
@@ -52,13 +52,13 @@ Response templateValidateAll(Simulator& sim, Request& req) {
     if (!knownMode(mode)) return errorResponse(404, "Unknown template mode \"" + mode + "\".");
     auto parsed = jsonObjectBody(req);
     if (auto* refused = std::get_if<Response>(&parsed)) return *refused;
-    return answer(kits::templateValidateAll(sim.cluster(), req.node, req.params["app"], req.params["type"], mode,
+    return answer(kits::templateValidateAll(sim.model(), req.node, req.params["app"], req.params["type"], mode,
                                             std::get<json>(parsed)));
 }
 
 // The resource of a /resource/{tag}/... call, or its 404.
 std::optional<Response> unknownTag(Simulator& sim, const std::string& tag, std::size_t node) {
-    if (sim.cluster().nodes[node].find(tag)) return std::nullopt;
+    if (sim.model().nodes[node].find(tag)) return std::nullopt;
     return errorResponse(404, "Resource \"" + tag + "\" not found on " + sim.nodeNames()[node] + ".");
 }
 
@@ -66,14 +66,14 @@ Response actionParameter(Simulator& sim, Request& req) {
     const auto& tag = req.params["tag"];
     if (auto missing = unknownTag(sim, tag, req.node)) return *missing;
     // The actions written in code (the mirror's) take their targets among the servers holding it.
-    if (!kits::actionSpec(sim.cluster(), req.node, tag, req.params["action"]) &&
+    if (!kits::actionSpec(sim.model(), req.node, tag, req.params["action"]) &&
         req.params["parameter"] == "target_list" && req.params["selector"] == "choices") {
-        const auto* r = sim.cluster().nodes[req.node].find(tag);
+        const auto* r = sim.model().nodes[req.node].find(tag);
         auto choices = json::array();
-        for (const auto& [other, eq] : sim.cluster().equivalents(r->key, req.node)) choices.push_back(sim.nodeNames()[other]);
+        for (const auto& [other, eq] : sim.model().equivalents(r->key, req.node)) choices.push_back(sim.nodeNames()[other]);
         return jsonResponse(200, {{"choices", choices}});
     }
-    return answer(kits::actionParameter(sim.cluster(), req.node, tag, req.params["action"], req.params["parameter"],
+    return answer(kits::actionParameter(sim.model(), req.node, tag, req.params["action"], req.params["parameter"],
                                         req.params["selector"], queryVars(req)));
 }
 
@@ -83,12 +83,12 @@ Response actionValidateAll(Simulator& sim, Request& req) {
     // An action without parameters (a reconfiguration) is checked with no body at all.
     auto parsed = jsonObjectBody(req, true);
     if (auto* refused = std::get_if<Response>(&parsed)) return *refused;
-    return answer(kits::actionValidateAll(sim.cluster(), req.node, tag, req.params["action"], std::get<json>(parsed)));
+    return answer(kits::actionValidateAll(sim.model(), req.node, tag, req.params["action"], std::get<json>(parsed)));
 }
 
 Response propertyChoices(Simulator& sim, Request& req) {
     const auto& tag = req.params["tag"];
-    return answer(kits::propertyChoices(sim.cluster(), req.node, tag, req.params["name"], queryVars(req)));
+    return answer(kits::propertyChoices(sim.model(), req.node, tag, req.params["name"], queryVars(req)));
 }
 
 Response resourceOperation(Simulator& sim, Request& req) {
@@ -96,8 +96,8 @@ Response resourceOperation(Simulator& sim, Request& req) {
     if (auto* refused = std::get_if<Response>(&parsed)) return *refused;
     const auto& body = std::get<json>(parsed);
     auto action = body.value("action", json("")).is_string() ? body.value("action", std::string()) : std::string();
-    if (action == "create") return start(sim, kits::planCreate(sim.cluster(), req.node, body));
-    if (action == "pre-extend") return start(sim, kits::planPreExtend(sim.cluster(), sim.healthAll(), req.node, body));
+    if (action == "create") return start(sim, kits::planCreate(sim.model(), req.node, body));
+    if (action == "pre-extend") return start(sim, kits::planPreExtend(sim.model(), sim.healthAll(), req.node, body));
     return validationError("Invalid parameters.", {{"action", "action must be \"create\" or \"pre-extend\"."}});
 }
 
@@ -107,16 +107,16 @@ Response hierarchyOperation(Simulator& sim, Request& req) {
     const auto& body = std::get<json>(parsed);
     if (body.value("action", json("")) != "extend")
         return validationError("Invalid parameters.", {{"action", "action must be \"extend\"."}});
-    return start(sim, kits::planExtend(sim.cluster(), sim.healthAll(), req.node, body));
+    return start(sim, kits::planExtend(sim.model(), sim.healthAll(), req.node, body));
 }
 
 }  // namespace
 
 std::optional<Response> kitDataAction(Simulator& sim, Request& req, const std::string& tag, const json& body) {
-    auto planned = kits::planDataAction(sim.cluster(), req.node, tag, req.params["action"], body, req.role);
+    auto planned = kits::planDataAction(sim.model(), req.node, tag, req.params["action"], body, req.role);
     if (!planned) return std::nullopt;
     if (auto* plan = std::get_if<Plan>(&*planned))
-        if (auto refused = addSapHanaSteps(sim.cluster(), req.node, tag, req.params["action"], body, *plan))
+        if (auto refused = addSapHanaSteps(sim.model(), req.node, tag, req.params["action"], body, *plan))
             return errorResponse(400, *refused);
     return start(sim, std::move(*planned));
 }
