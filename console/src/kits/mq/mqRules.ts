@@ -1,11 +1,9 @@
-// The IBM MQ kit's own rules: the IP resource choices, and when an edit is valid and what it sends.
+// The IBM MQ kit's own rules: its log levels and channel, and when an edit is valid and what it sends.
 import type { PropertyUpdate, PropertyValues } from '../../operations/kitform/types';
 
 export const MQ_ID = { arkApp: 'appsuite', arkType: 'mqseries' } as const;
 export const MQ_NAME = 'IBM WebSphere MQ';
 
-/** The choice of no IP resource; it stays in the browser. */
-export const MQ_IP_NONE = '###None###';
 export const DEFAULT_CHANNEL = 'SYSTEM.DEF.SVRCONN';
 
 export const MQ_LOG_LEVELS: readonly { value: string; label: string }[] = [
@@ -22,13 +20,6 @@ export const MQ_EDIT_PROPERTIES = [
   'switchback', 'protect_listener', 'test_queue', 'log_level', 'immediate_stop_timeout', 'preemptive_stop_timeout',
   'channel', 'cmd_server_protection_level',
 ] as const;
-
-const texts = (choices: readonly unknown[]) => choices.filter((c): c is string => typeof c === 'string');
-
-/** The IP resource list as shown: the none entry first, then the node's resources. */
-export function ipResourceOptions(choices: readonly unknown[]): string[] {
-  return [MQ_IP_NONE, ...texts(choices)];
-}
 
 const isSet = (value: unknown) => value !== undefined && value !== null && String(value) !== '';
 const changed = (input: PropertyValues, original: PropertyValues, name: string) => String(input[name] ?? '') !== String(original[name] ?? '');

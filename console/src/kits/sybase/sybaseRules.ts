@@ -1,4 +1,4 @@
-// The SAP ASE kit's rules: the backup-server marker, the required fields, and the edit form's
+// The SAP ASE kit's rules: the backup-server marker, and the edit form's
 // starting values, validity, updates and result texts.
 import type { ArkId, PropertyUpdate, PropertyValues } from '../../operations/kitform/types';
 
@@ -9,13 +9,9 @@ export const BACKUP_NONE = '###QV-Sybase-Backup-None###';
 /** How the node reports a resource without backup server. */
 export const NODE_BACKUP_NONE = 'none';
 
-export const REQUIRED_FIELDS = ['install_dir', 'data_dir', 'instance', 'db_user', 'db_user_password'] as const;
-
 const text = (value: unknown) => (typeof value === 'string' ? value : '');
 
 export const printableAscii = (value: string) => value.replace(/[^\x20-\x7e]/g, '');
-
-export const allRequiredSet = (form: Record<string, unknown>) => REQUIRED_FIELDS.every((name) => text(form[name]) !== '');
 
 /** The version as shown: every "_" written as ".". */
 export const shownVersion = (version: unknown) => text(version).replace(/_/g, '.');
