@@ -109,12 +109,22 @@ export async function startCluster({ scenario = 'demo', generate, stepMs = 40, n
     SSL_CERT_FILE: path.join(certDir, 'ca.pem'),
     LD_PRELOAD: nssWrapper,
     NSS_WRAPPER_HOSTS: hostsFile,
+    // nss_wrapper keeps every name and address of the hosts file in a table of 100 entries by
+    // default; a larger cluster overflows it and the later node names stop resolving.
+    NSS_WRAPPER_MAX_HOSTENTS: String(Math.max(100, 4 * (nodes + 1))),
   });
   const baseUrl = `http://localhost:${consolePort}`;
   await waitFor('qvwmc', async () => (await fetch(`${baseUrl}/qvgui/`)).ok).catch(async (err) => {
     await Promise.all([stopProcess(wmc), stopProcess(sim)]);
     throw new Error(`${err.message}\n${wmc.output.join('')}`);
   });
+  // The last node must be reachable through the console by its name (a call without a token is
+  // refused by the node, not by the proxy): a name that does not resolve answers 502.
+  const last = await fetch(`${baseUrl}/qvapi/node${nodes}/qdb/uname`);
+  if (last.status === 502) {
+    await Promise.all([stopProcess(wmc), stopProcess(sim)]);
+    throw new Error(`node${nodes} cannot be reached through the console (502)\n${wmc.output.join('').slice(-3000)}`);
+  }
 
   const control = async (method, route, body) => {
     const res = await fetch(`${controlBase}${route}`, {
