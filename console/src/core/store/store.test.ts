@@ -28,6 +28,13 @@ describe('addOnlySystemNameFirst', () => {
     expect(store.getState().qv.systems.map((s) => s.name)).toEqual(['a', 'b', 'c']);
   });
 
+  it('adds each server once, in the order first listed, however many lists name it', () => {
+    const store = createAppStore();
+    store.dispatch(addOnlySystemNameFirst({ server: 'b', names: ['b', 'a', 'b'], stopped: false }));
+    store.dispatch(addOnlySystemNameFirst({ server: 'a', names: ['a', 'c', 'b'], stopped: false }));
+    expect(store.getState().qv.systems.map((s) => s.name)).toEqual(['b', 'a', 'c']);
+  });
+
   it('treats an empty list of a stopped server as the server alone, stopped', () => {
     const store = createAppStore();
     store.dispatch(addOnlySystemNameFirst({ server: 'x', names: [], stopped: true }));

@@ -63,9 +63,17 @@ export const initialQvState: QvState = {
   statusRefreshes: 0,
 };
 
+/**
+ * Adds the names not yet among the servers, in their order. Every discovered server reports the
+ * whole list, so the known names are read once into a set rather than searched per name: on a
+ * large cluster that search through the draft was the sign-in's costliest store update.
+ */
 function appendSystemNames(state: QvState, names: string[]) {
+  const known = new Set(state.systems.map((system) => system.name));
   for (const name of names) {
-    if (!state.systems.some((system) => system.name === name)) state.systems.push({ name });
+    if (known.has(name)) continue;
+    known.add(name);
+    state.systems.push({ name });
   }
 }
 
@@ -109,9 +117,9 @@ const qvSlice = createSlice({
         if (!existing) {
           state.allStatus[server] = { systems: built, resources: [] };
         } else {
+          const reported = new Map(existing.systems.map((entry) => [entry.name, entry.state]));
           for (const record of built) {
-            const known = existing.systems.find((entry) => entry.name === record.name);
-            if (known) record.state = known.state;
+            if (reported.has(record.name)) record.state = reported.get(record.name);
           }
           existing.systems = built;
         }
