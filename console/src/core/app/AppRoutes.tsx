@@ -27,7 +27,8 @@ export function AppRoutes() {
       <Route path="/signin" element={<SignInPage />} />
       <Route path="/signout" element={<LazyPage><SignOutPage /></LazyPage>} />
       <Route path="/" element={<RequireSignIn><LazyPage><SignedInFrame /></LazyPage></RequireSignIn>}>
-        <Route index element={<Navigate to="resource" replace />} />
+        {/* Straight to the tree: a stop at "resource" would draw the whole frame once more on landing. */}
+        <Route index element={<Navigate to="resource/tree" replace />} />
         <Route path="server" element={<Navigate to="properties" replace />} />
         <Route path="resource" element={<Navigate to="tree" replace />} />
         {pageRoutes
