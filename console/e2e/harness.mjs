@@ -118,10 +118,11 @@ export async function startCluster({ scenario = 'demo', generate, stepMs = 40, n
     await Promise.all([stopProcess(wmc), stopProcess(sim)]);
     throw new Error(`${err.message}\n${wmc.output.join('')}`);
   });
-  // The last node must be reachable through the console by its name (a call without a token is
-  // refused by the node, not by the proxy): a name that does not resolve answers 502.
-  const last = await fetch(`${baseUrl}/qvapi/node${nodes}/qdb/uname`);
-  if (last.status === 502) {
+  // A generated cluster's last node must be reachable through the console by its name (a call
+  // without a token is refused by the node, not by the proxy): a name that does not resolve
+  // answers 502. A scenario may have fewer nodes than `nodes`, so it is not probed.
+  const last = generate ? await fetch(`${baseUrl}/qvapi/node${nodes}/qdb/uname`) : undefined;
+  if (last?.status === 502) {
     await Promise.all([stopProcess(wmc), stopProcess(sim)]);
     throw new Error(`node${nodes} cannot be reached through the console (502)\n${wmc.output.join('').slice(-3000)}`);
   }
