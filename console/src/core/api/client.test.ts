@@ -48,6 +48,31 @@ describe('addressing and tokens', () => {
     expect(sent[0].authorization).toBe(expected);
   });
 
+  it('sends at once, without asking the browser for a cross-site request cookie first', async () => {
+    hooks();
+    // As in Chromium: a cookie store whose answers are asynchronous, holding such a cookie.
+    const get = vi.fn(async () => ({ value: 'from-cookie' }));
+    Object.defineProperty(window, 'cookieStore', { value: { get }, configurable: true });
+    document.cookie = 'XSRF-TOKEN=from-cookie';
+    const named = vi.spyOn(XMLHttpRequest.prototype, 'setRequestHeader');
+    const send = vi.spyOn(XMLHttpRequest.prototype, 'send').mockImplementation(() => undefined);
+    const controller = new AbortController();
+    const call = createClient('n1', { signal: controller.signal }).get('/qdb/sys').catch(() => undefined);
+    try {
+      await tick();
+      expect(send).toHaveBeenCalledTimes(1);
+      expect(get).not.toHaveBeenCalled();
+      expect(named.mock.calls.map(([name]) => name.toLowerCase())).not.toContain('x-xsrf-token');
+    } finally {
+      controller.abort();
+      await call;
+      named.mockRestore();
+      send.mockRestore();
+      delete (window as { cookieStore?: unknown }).cookieStore;
+      document.cookie = 'XSRF-TOKEN=; expires=Thu, 01 Jan 1970 00:00:00 GMT';
+    }
+  });
+
   it('gives long operations the one-hour limit', async () => {
     hooks();
     const sent = answerWith({ data: 'done\nQvapi-Status-Code: 0\n' });

@@ -81,6 +81,9 @@ export function createClient(node: string, options: ClientOptions = {}): AxiosIn
     timeout: options.timeout ?? STANDARD_TIMEOUT,
     signal: options.signal ?? sharedSignal(),
     headers: { 'Content-Type': 'application/json' },
+    // The console uses no cross-site request cookie. Left on, every same-origin call would first
+    // ask the browser's cookie store for one and leave only after its answer.
+    withXSRFToken: false,
   });
   client.interceptors.request.use((config) => {
     if (config.url !== undefined && !/^[a-z]+:/i.test(config.url)) {
