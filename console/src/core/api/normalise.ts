@@ -1,4 +1,5 @@
-// Turns the node's /qdb/status answer into the console's status record.
+// Turns the node's /qdb/status answer into the console's status record. The parsed answer is the
+// caller's to give: its equivalency records become the record's own.
 import type { Equivalency, ResourceRecord, ServerRecord, StatusRecord } from './types';
 
 type NodeResource = Record<string, unknown>;
@@ -7,12 +8,15 @@ function tagList(value: unknown): string[] {
   return Array.isArray(value) ? value.map(String) : [];
 }
 
-function normaliseEquivalency(raw: Record<string, unknown>): Equivalency {
-  // Object.assign rather than a spread: on parsed records V8 copies it many times faster, which
-  // counts on a cluster with tens of thousands of equivalencies.
-  const equivalency: Equivalency = Object.assign({}, raw);
-  equivalency.local_priority = raw.local_pri as number;
-  equivalency.remote_priority = raw.remote_pri as number;
+/**
+ * The node's equivalency with the priorities under the console's names as well. A parsed record is
+ * completed in place: the answer belongs to the caller alone, and on a large cluster a copy of each
+ * of tens of thousands of equivalencies costs the page real time.
+ */
+function normaliseEquivalency(raw: unknown): Equivalency {
+  const equivalency = (raw !== null && typeof raw === 'object' ? raw : {}) as Record<string, unknown> & Equivalency;
+  equivalency.local_priority = equivalency.local_pri as number;
+  equivalency.remote_priority = equivalency.remote_pri as number;
   return equivalency;
 }
 
@@ -31,7 +35,9 @@ export function normaliseResource(raw: NodeResource, withKitState: boolean): Res
     info: raw.info as string,
   };
   if (Array.isArray(raw.equivs)) {
-    record.equivalencies = (raw.equivs as Record<string, unknown>[]).map(normaliseEquivalency);
+    const equivalencies = raw.equivs as unknown[];
+    for (let i = 0; i < equivalencies.length; i++) equivalencies[i] = normaliseEquivalency(equivalencies[i]);
+    record.equivalencies = equivalencies as Equivalency[];
   }
   // Absent, not undefined, when the node reports none: both query forms then give equal records.
   if (withKitState && raw.kit_state !== undefined) record.kit_state = raw.kit_state as string;

@@ -8,8 +8,9 @@ import { appReducer } from './rootReducer';
 import { signOutGuard } from './signOutGuard';
 
 // Updates freeze the state during development and in the tests, so that a write to it fails there.
-// The built console skips the walk: on a large cluster each server's status is tens of thousands of
-// objects, and freezing them cost the page more than a second.
+// The built console skips that walk: on a large cluster each server's status is tens of thousands
+// of objects. (Immer still looks through a new value for drafts unless it is frozen, so the status
+// channel freezes each status record itself, one object deep.)
 setAutoFreeze(import.meta.env.DEV);
 
 export function createAppStore() {

@@ -69,10 +69,12 @@ export function deepFreeze<T>(value: T): T {
 }
 
 /**
- * Records are frozen during development and in the tests, where a write to one must fail loudly;
- * the built console leaves them as they are (the store freezes nothing there either: see store).
+ * Records are frozen throughout during development and in the tests, where a write to one must
+ * fail loudly. The built console freezes only the record itself: the store then takes it as it is,
+ * without walking its tens of thousands of objects (see store).
  */
-const frozen: <T>(value: T) => T = import.meta.env.DEV ? deepFreeze : (value) => value;
+const frozenPart: <T>(value: T) => T = import.meta.env.DEV ? deepFreeze : (value) => value;
+const frozenRecord: <T>(value: T) => T = import.meta.env.DEV ? deepFreeze : Object.freeze;
 
 /** One part of the node's resources, normalised for the query form; throws when it is no list of records. */
 function readPart(text: string, kitState: boolean): ResourceRecord[] {
@@ -80,7 +82,7 @@ function readPart(text: string, kitState: boolean): ResourceRecord[] {
   if (!Array.isArray(list) || !list.every((item) => item !== null && typeof item === 'object' && !Array.isArray(item))) {
     throw new TypeError('not a list of resources');
   }
-  return frozen(list.map((raw: Record<string, unknown>) => normaliseResource(raw, kitState)));
+  return frozenPart(list.map((raw: Record<string, unknown>) => normaliseResource(raw, kitState)));
 }
 
 function parsedBody(text: string): unknown {
@@ -146,7 +148,7 @@ export function createStatusChannel(port: WorkerPort): StatusChannel {
           return;
         }
         const resources = entry.parts.length === 1 ? entry.parts[0] : ([] as ResourceRecord[]).concat(...entry.parts);
-        const record = frozen({ systems, resources });
+        const record = frozenRecord({ systems, resources });
         held.set(message.server, { seq: message.seq, record, parts: entry.parts });
         entry.resolve(record);
         return;
