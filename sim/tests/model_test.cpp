@@ -3,6 +3,7 @@
 #include "fixture.hpp"
 #include "model/operations.hpp"
 #include "model/scenario.hpp"
+#include "model/status_cache.hpp"
 #include "model/views.hpp"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,23 @@ TEST_F(ModelTest, StatusViewReportsPeersDeadAndEquivalenciesOnlyWhereThereAreSom
     EXPECT_EQ(mirror["equivs"][0]["local_pri"], 10);
     EXPECT_EQ(mirror["equivs"][0]["remote_pri"], 1);
     EXPECT_FALSE(nlohmann::json::parse(statusBody(c, h, 1, false))["resources"][2].contains("kit_state"));
+}
+
+TEST_F(ModelTest, KeptStatusAnswersAreTheBytesOfTheirFormWhicheverFormIsAskedFirst) {
+    // This cluster's nodes all hold a mirror with a kit state; a generated one has none, and there
+    // the second form is the first one's bytes.
+    const Cluster generated = loadScenario(generateScenario(3, 4, 2));
+    for (const Cluster* cluster : {static_cast<const Cluster*>(&c), &generated}) {
+        Health h(cluster->nodes.size());
+        for (bool kitFirst : {false, true}) {
+            StatusCache cache;
+            for (std::size_t node = 0; node < cluster->nodes.size(); ++node) {
+                for (bool kit : {kitFirst, !kitFirst})
+                    EXPECT_EQ(cache.status(*cluster, h, 1, node, kit), statusBody(*cluster, h, node, kit)) << node << kit;
+            }
+        }
+    }
+    EXPECT_NE(statusBody(c, Health(3), 0, true), statusBody(c, Health(3), 0, false));
 }
 
 TEST_F(ModelTest, EquivalentsMayCarryAnotherTagOnAnotherServer) {

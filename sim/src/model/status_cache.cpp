@@ -1,5 +1,7 @@
 #include "model/status_cache.hpp"
 
+#include <algorithm>
+
 namespace qvsim {
 
 void StatusCache::follow(std::uint64_t version) {
@@ -20,7 +22,14 @@ const std::string& StatusCache::status(const Cluster& c, const Health& h, std::u
     const auto& idx = index(c, version);
     answers_.resize(2 * c.nodes.size());
     auto& kept = answers_.at(2 * node + (withKitState ? 1 : 0));
-    if (!kept) kept = statusBody(c, h, idx, node, withKitState);
+    if (kept) return *kept;
+    // A node without kit states gives both forms the same bytes: the other form's, when made.
+    const auto& resources = c.nodes.at(node).resources;
+    auto& other = answers_.at(2 * node + (withKitState ? 0 : 1));
+    if (other && std::none_of(resources.begin(), resources.end(), [](const auto& r) { return r.kitState.has_value(); }))
+        kept = other;
+    else
+        kept = statusBody(c, h, idx, node, withKitState);
     return *kept;
 }
 
