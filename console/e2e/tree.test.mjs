@@ -127,7 +127,9 @@ test('an operator may not change the configuration, and a dead server opens no m
 test('a guest may only look', async (t) => {
   await story(t, env.browser, {}, async (page) => {
     await signIn(page, env.cluster.consoleUrl, 'guest', 'guest');
-    await page.locator(cell('node2', 'app-web')).waitFor();
+    // A cell is drawn as soon as any server names its resource; its menu knows the resource once
+    // the cell's own server has answered.
+    await page.locator(`${cell('node2', 'app-web')}:not([data-state="UNKNOWN"]):not([data-state=""])`).waitFor();
     assert.deepEqual(enabledOf(await menuEntries(page, cell('node2', 'app-web'), 'resourceContextMenu')), ['ResourcePropertiesMenuItem']);
     assert.deepEqual(enabledOf(await menuEntries(page, row('app-web'), 'globalResourceContextMenu')), ['ResourcePropertiesMenuItem']);
     // Properties from a row leads to the first server that holds the hierarchy.
