@@ -8,13 +8,6 @@ export const DIALOG_NAMES = [
 
 export type DialogName = (typeof DIALOG_NAMES)[number];
 
-/** The dialogs that exist so far; the other entries show with their rules but open nothing yet. */
-export const AVAILABLE_DIALOGS: ReadonlySet<DialogName> = new Set<DialogName>([
-  'inService', 'outOfService', 'createResource', 'createCommPath', 'deleteCommPath', 'editServerProperties',
-  'extendResource',
-  'editProperties',
-  'unextendResource', 'deleteResource', 'createDependency', 'deleteDependency',
-]);
 export type DialogFlags = Record<DialogName, boolean>;
 
 export const noDialogs = (): DialogFlags =>

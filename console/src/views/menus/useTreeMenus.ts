@@ -10,12 +10,25 @@ import {
   allStatusSelector, allStatusSystemsOrderedSelector, commpathsSelector,
 } from '../../core/store/qv/qvSelectors';
 import { contextPoint } from './contextEvents';
-import { allDisabled, type DisabledFlags } from './entryFlags';
+import { allDisabled, ENTRY_NAMES, type DisabledFlags } from './entryFlags';
 import {
-  AVAILABLE_DIALOGS, CLOSED_MENU, cellOf, DIALOG_RESET_MS, MENU_RESET_MS, noDialogs, type ContextMenuState, type DialogFlags, type DialogName,
+  CLOSED_MENU, cellOf, DIALOG_RESET_MS, MENU_RESET_MS, noDialogs, type ContextMenuState, type DialogFlags, type DialogName,
 } from './menuState';
 import { resourceCellFlags, rowMenuFlags, serverIsAlive, serverMenuFlags, type MenuContext } from './menuRules';
 import { keepsKitStates } from './kitActions';
+
+type MenuCell = Pick<ContextMenuState, 'kind' | 'server' | 'tag'>;
+
+function entryFlags(ctx: MenuContext, cell: MenuCell): DisabledFlags {
+  if (cell.kind === 'server-status') return serverMenuFlags(ctx, cell.server as string);
+  if (cell.kind === 'global-resource-status') return rowMenuFlags(ctx, cell.tag as string);
+  return resourceCellFlags(ctx, cell.server as string, cell.tag as string);
+}
+
+const sameContext = (a: MenuContext, b: MenuContext) =>
+  a.servers === b.servers && a.allStatus === b.allStatus && a.commpaths === b.commpaths && a.role === b.role;
+
+const sameFlags = (a: DisabledFlags, b: DisabledFlags) => ENTRY_NAMES.every((name) => a[name] === b[name]);
 
 export function useTreeMenus() {
   const dispatch = useAppDispatch();
@@ -58,13 +71,24 @@ export function useTreeMenus() {
     }
     const ctx = context();
     if (!cell.tag && (!cell.server || !serverIsAlive(ctx, cell.server))) return;
-    let flags: DisabledFlags;
-    if (cell.kind === 'server-status') flags = serverMenuFlags(ctx, cell.server as string);
-    else if (cell.kind === 'global-resource-status') flags = rowMenuFlags(ctx, cell.tag as string);
-    else flags = resourceCellFlags(ctx, cell.server as string, cell.tag as string);
-    setDisabled(flags);
+    setDisabled(entryFlags(ctx, cell));
     setMenu({ open: true, x: point.x, y: point.y, ...cell });
   }, [context]);
+
+  // An open menu follows the cluster: a server answering, or a state changing, while the menu is
+  // open enables or disables its entries as opening it then would have.
+  const { open, kind, server, tag } = menu;
+  useEffect(() => {
+    if (!open || !kind) return undefined;
+    let last = context();
+    return store.subscribe(() => {
+      const now = context();
+      if (sameContext(now, last)) return;
+      last = now;
+      const next = entryFlags(now, { kind, server, tag });
+      setDisabled((current) => (sameFlags(current, next) ? current : next));
+    });
+  }, [open, kind, server, tag, store, context]);
 
   /** Right click or touch on the grid: opens the menu of the cell, or closes an open one. */
   const onCellContextMenu = useCallback((event: MouseEvent<HTMLElement> | TouchEvent<HTMLElement>) => {
@@ -86,13 +110,9 @@ export function useTreeMenus() {
 
   const openDialog = useCallback((name: DialogName) => {
     dispatch(setHeaderMenuOpen(false));
-    if (!AVAILABLE_DIALOGS.has(name)) {
-      closeMenu();
-      return;
-    }
     setDialogs({ ...noDialogs(), [name]: true });
     setMenu((current) => ({ ...current, open: false }));
-  }, [dispatch, closeMenu]);
+  }, [dispatch]);
 
   /** From the operations menu: no server or tag preselected. */
   const openDialogUnselected = useCallback((name: DialogName) => {

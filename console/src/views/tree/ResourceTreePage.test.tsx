@@ -1,4 +1,4 @@
-import { fireEvent, screen, waitFor, within } from '@testing-library/react';
+import { act, fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { Route, Routes } from 'react-router-dom';
 import { afterEach, describe, expect, it } from 'vitest';
 import { setTokenAndRole } from '../../core/auth/userActions';
@@ -8,20 +8,28 @@ import { renderWithApp } from '../../test/renderWithApp';
 import { alive, twoNodeCluster } from './model/fixtures';
 import { ResourceTreePage } from './ResourceTreePage';
 
-function clusterStore(role: number, deadServer = false) {
-  const store = createAppStore();
+function statusEntries(deadServer = false) {
   const { servers, allStatus } = twoNodeCluster();
   const n2State = deadServer ? 'DEAD' : 'ALIVE';
   const systems = [...alive('n1'), { name: 'n2', state: n2State }];
-  const entries = servers.map((server) => ({
+  return servers.map((server) => ({
     system: systems.find((s) => s.name === server.name) ?? server,
     status: { ...allStatus[server.name], systems },
     commpaths: server.name === 'n1' ? [{ state: 'ALIVE' }] : [],
   }));
-  for (const { name } of servers) store.dispatch(setTokenAndRole({ server: name, token: `t-${name}`, role }));
+}
+
+/** The cluster as `role` sees it; with `answered`, only those servers' status has arrived. */
+function clusterStore(role: number, deadServer = false, answered?: string[]) {
+  const store = createAppStore();
+  const entries = statusEntries(deadServer).filter((entry) => !answered || answered.includes(entry.system.name));
+  for (const name of ['n1', 'n2']) store.dispatch(setTokenAndRole({ server: name, token: `t-${name}`, role }));
   store.dispatch(fetchAllStatus.fulfilled({ entries, names: ['n1', 'n2'], clearOrder: false }, 'test', 'n1'));
   return store;
 }
+
+const enabledEntries = (menu: HTMLElement) =>
+  within(menu).getAllByRole('menuitem').filter((item) => item.getAttribute('aria-disabled') !== 'true').map((item) => item.id);
 
 function renderTree(store = clusterStore(1)) {
   return renderWithApp(
@@ -54,8 +62,7 @@ describe('resource tree page', () => {
     expect(document.querySelector('#serverContextMenu')).toBeNull();
     fireEvent.contextMenu(cellOf('.serverHeader[data-server="n1"]'));
     const menu = await screen.findByRole('menu');
-    const enabled = within(menu).getAllByRole('menuitem').filter((item) => item.getAttribute('aria-disabled') !== 'true');
-    expect(enabled.map((item) => item.id)).toEqual(['ViewLogsMenuItem', 'ServerPropertiesMenuItem']);
+    expect(enabledEntries(menu)).toEqual(['ViewLogsMenuItem', 'ServerPropertiesMenuItem']);
     fireEvent.click(screen.getByText('View Logs'));
     await screen.findByText('logs');
   });
@@ -64,9 +71,21 @@ describe('resource tree page', () => {
     renderTree(clusterStore(3));
     fireEvent.contextMenu(cellOf('.resourceCell[data-server="n2"][data-tag="web"]'));
     const menu = await screen.findByRole('menu');
-    const enabled = within(menu).getAllByRole('menuitem').filter((item) => item.getAttribute('aria-disabled') !== 'true');
-    expect(enabled.map((item) => item.id)).toEqual(['ResourcePropertiesMenuItem']);
+    expect(enabledEntries(menu)).toEqual(['ResourcePropertiesMenuItem']);
     fireEvent.keyDown(menu, { key: 'Escape' });
     await waitFor(() => expect(screen.queryByRole('menu')).toBeNull());
+  });
+
+  it("enables the entries of an open menu once the cell's server answers", async () => {
+    const store = clusterStore(1, false, ['n1']);
+    renderTree(store);
+    fireEvent.contextMenu(cellOf('.resourceCell[data-server="n2"][data-tag="web"]'));
+    const menu = await screen.findByRole('menu');
+    expect(enabledEntries(menu)).toEqual([]);
+    act(() => {
+      store.dispatch(fetchAllStatus.fulfilled({ entries: statusEntries(), names: ['n1', 'n2'], clearOrder: false }, 'test', 'n1'));
+    });
+    await waitFor(() => expect(enabledEntries(menu)).toContain('InServiceMenuItem'));
+    expect(screen.getByRole('menu')).toBe(menu);
   });
 });
