@@ -9,7 +9,8 @@ import type {
   KitEditPropertiesComponents, KitExtendComponents, KitExtendFormValue, KitStatusStyle, PropertyUpdate, PropertyValues,
 } from '../operations/kitform/types';
 import type { KitActionProps, KitMenuEntriesProps } from '../views/menus/kitActions';
-import { statusIconOf, statusStyleOf, statusTextOf, type StatusText } from './statusDisplay';
+import { basePresentation, type StatusPresentation } from './presentation/base';
+import type { StatusText } from './statusDisplay';
 
 const Nothing = () => null;
 const NextNeverEnabled = () => <CreateStepButtons validNext={() => false} />;
@@ -27,6 +28,9 @@ export function baseExtendRequestBody(templateTag: string, entry: KitExtendFormV
 }
 
 export class BaseKitDescriptor {
+  /** How the kit shows a resource's state; a kit with states of its own sets its presentation. */
+  protected statusPresentation: StatusPresentation = basePresentation;
+
   getId(): ArkId {
     return { arkApp: '', arkType: '' };
   }
@@ -38,27 +42,27 @@ export class BaseKitDescriptor {
   }
 
   getStatusStyles(state: string | undefined, kitState?: string): KitStatusStyle {
-    return statusStyleOf(kitState ?? state);
+    return this.statusPresentation.style(state, kitState);
   }
 
   hasKitState(): boolean {
-    return false;
+    return this.statusPresentation.hasKitState;
   }
 
   getStatusIcon(state: string | undefined, kitState?: string): ReactElement {
-    return statusIconOf(kitState ?? state);
+    return this.statusPresentation.icon(state, kitState);
   }
 
   getStatusText(state: string | undefined, kitState?: string): StatusText {
-    return statusTextOf(kitState ?? state);
+    return this.statusPresentation.text(state, kitState);
   }
 
   getPropertyStatusText(state: string | undefined, kitState?: string): StatusText {
-    return this.getStatusText(state, kitState);
+    return this.statusPresentation.propertyText(state, kitState);
   }
 
-  isDisplayStatusIconAndText(_state?: string, _kitState?: string): boolean {
-    return false;
+  isDisplayStatusIconAndText(state?: string, kitState?: string): boolean {
+    return this.statusPresentation.showBoth(state, kitState);
   }
 
   hasKitProperties(): boolean {

@@ -3,13 +3,12 @@
 // Until that module has loaded (or when the kit has none yet) the base behaviour applies.
 import { lazy, Suspense, type ComponentType } from 'react';
 import type {
-  KitCreateComponents, KitEditPropertiesComponents, KitExtendComponents, KitStatusStyle,
+  KitCreateComponents, KitEditPropertiesComponents, KitExtendComponents,
 } from '../operations/kitform/types';
 import type { KitActionProps, KitMenuEntriesProps } from '../views/menus/kitActions';
 import { BaseKitDescriptor } from './BaseKitDescriptor';
 import type { KitCatalogueEntry } from './catalogue';
-import { statusPresentationOf, type StatusPresentation } from './presentation';
-import type { StatusText } from './statusDisplay';
+import { statusPresentationOf } from './presentation';
 
 /** What a kit folder's index.ts exports: a descriptor, its class or a factory, as the default
  * export or under a name containing "Descriptor". */
@@ -34,7 +33,6 @@ export function descriptorFromModule(module: KitModule): BaseKitDescriptor | und
 export class LazyKitDescriptor extends BaseKitDescriptor {
   private loaded?: BaseKitDescriptor;
   private loading?: Promise<BaseKitDescriptor>;
-  private readonly presentation: StatusPresentation;
   private createComponents?: KitCreateComponents;
   private extendComponents?: KitExtendComponents;
   private editComponents?: KitEditPropertiesComponents;
@@ -44,7 +42,7 @@ export class LazyKitDescriptor extends BaseKitDescriptor {
 
   constructor(readonly entry: KitCatalogueEntry, private readonly loader?: KitModuleLoader) {
     super();
-    this.presentation = statusPresentationOf(entry.status);
+    this.statusPresentation = statusPresentationOf(entry.status);
   }
 
   /** The kit's own descriptor, or the base behaviour with this identity when it has no module. */
@@ -66,30 +64,6 @@ export class LazyKitDescriptor extends BaseKitDescriptor {
 
   getId() {
     return { ...this.entry.id };
-  }
-
-  getStatusStyles(state: string | undefined, kitState?: string): KitStatusStyle {
-    return this.presentation.style(state, kitState);
-  }
-
-  hasKitState(): boolean {
-    return this.presentation.hasKitState;
-  }
-
-  getStatusIcon(state: string | undefined, kitState?: string) {
-    return this.presentation.icon(state, kitState);
-  }
-
-  getStatusText(state: string | undefined, kitState?: string): StatusText {
-    return this.presentation.text(state, kitState);
-  }
-
-  getPropertyStatusText(state: string | undefined, kitState?: string): StatusText {
-    return this.presentation.propertyText(state, kitState);
-  }
-
-  isDisplayStatusIconAndText(state?: string, kitState?: string): boolean {
-    return this.presentation.showBoth(state, kitState);
   }
 
   hasKitProperties(): boolean {

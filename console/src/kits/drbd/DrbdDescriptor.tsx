@@ -1,10 +1,9 @@
 // The DRBD kit: kit-state presentation, create and extend forms, the configuration panel, the
 // speed edit form with its own result view, and the four replication actions.
-import type { ArkId, KitCreateComponents, KitEditPropertiesComponents, KitExtendComponents, KitStatusStyle } from '../../operations/kitform/types';
+import type { ArkId, KitCreateComponents, KitEditPropertiesComponents, KitExtendComponents } from '../../operations/kitform/types';
 import { BaseKitDescriptor } from '../BaseKitDescriptor';
 import { drbdPresentation } from '../presentation/kitStatePresentations';
 import { independentExtendComponents } from '../shape/extend/independentExtendComponents';
-import type { StatusText } from '../statusDisplay';
 import { DrbdActionDialog } from './action/DrbdActionDialog';
 import { DrbdMenuItems } from './action/DrbdMenuItems';
 import {
@@ -20,32 +19,10 @@ import DrbdEditResult from './edit/DrbdEditResult';
 import { DrbdPropertiesPanel } from './properties/DrbdPropertiesPanel';
 
 export class DrbdDescriptor extends BaseKitDescriptor {
+  protected statusPresentation = drbdPresentation;
+
   getId(): ArkId {
     return { ...DRBD_ID };
-  }
-
-  getStatusStyles(state: string | undefined, kitState?: string): KitStatusStyle {
-    return drbdPresentation.style(state, kitState);
-  }
-
-  hasKitState(): boolean {
-    return true;
-  }
-
-  getStatusIcon(state: string | undefined, kitState?: string) {
-    return drbdPresentation.icon(state, kitState);
-  }
-
-  getStatusText(state: string | undefined, kitState?: string): StatusText {
-    return drbdPresentation.text(state, kitState);
-  }
-
-  getPropertyStatusText(state: string | undefined, kitState?: string): StatusText {
-    return drbdPresentation.propertyText(state, kitState);
-  }
-
-  isDisplayStatusIconAndText(): boolean {
-    return true;
   }
 
   hasKitProperties(): boolean {

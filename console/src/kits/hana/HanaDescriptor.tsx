@@ -13,12 +13,12 @@ import { HANA_ID, initialReplication, replicationPeers, type ReplicationInfo } f
 import { HANA_SHAPE } from './hanaShape';
 
 const HanaEditResult = lazy(() => import('./HanaEditResult'));
-const presentation = statusPresentationOf('hana');
 
 const replicationOf = (entry: KitExtendFormValue | undefined): ReplicationInfo =>
   (entry?.system_replication_info && typeof entry.system_replication_info === 'object' ? entry.system_replication_info as ReplicationInfo : {});
 
 export class HanaDescriptor extends ShapeKitDescriptor {
+  protected statusPresentation = statusPresentationOf('hana');
   private readonly extendParts: { form: KitExtendComponents['advanced']['component']; summary: KitExtendComponents['confirm']['component'] } | undefined;
 
   constructor() {
@@ -31,13 +31,6 @@ export class HanaDescriptor extends ShapeKitDescriptor {
       summary: ({ templateTag }) => <><Summary templateTag={templateTag} /><HanaReplicationSummary templateTag={templateTag} /></>,
     };
   }
-
-  hasKitState() { return presentation.hasKitState; }
-  getStatusStyles(state: string | undefined, kitState?: string) { return presentation.style(state, kitState); }
-  getStatusIcon(state: string | undefined, kitState?: string) { return presentation.icon(state, kitState); }
-  getStatusText(state: string | undefined, kitState?: string) { return presentation.text(state, kitState); }
-  getPropertyStatusText(state: string | undefined, kitState?: string) { return presentation.propertyText(state, kitState); }
-  isDisplayStatusIconAndText(state?: string, kitState?: string) { return presentation.showBoth(state, kitState); }
 
   getKitExtendComponents(): KitExtendComponents {
     const base = super.getKitExtendComponents();

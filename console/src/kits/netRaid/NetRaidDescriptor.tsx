@@ -1,14 +1,12 @@
 // The block mirror kit: mirror states in the tree, the create steps with their three hierarchy
 // types, the extend form with a replication entry per holding server, the replication status panel with its action buttons, the mirror actions and the
 // tunables' edit form.
-import type { ReactElement } from 'react';
 import { BaseKitDescriptor } from '../BaseKitDescriptor';
 import type {
-  ArkId, KitCreateComponents, KitEditPropertiesComponents, KitExtendComponents, KitStatusStyle,
+  ArkId, KitCreateComponents, KitEditPropertiesComponents, KitExtendComponents,
 } from '../../operations/kitform/types';
 import { statusPresentationOf } from '../presentation';
 import { independentExtendComponents } from '../shape/extend/independentExtendComponents';
-import type { StatusText } from '../statusDisplay';
 import { MirrorActionDialog } from './action/MirrorActionDialog';
 import { MirrorActionMenuItems } from './action/MirrorActionMenuItems';
 import { ConfirmActions, ConfirmStep } from './create/ConfirmStep';
@@ -23,35 +21,11 @@ import MirrorEditForm from './edit/MirrorEditForm';
 import { MIRROR_ID, mirrorEditRequests, mirrorEditValid } from './mirrorRules';
 import { MirrorStatusPanel } from './properties/MirrorStatusPanel';
 
-const presentation = statusPresentationOf('mirror');
-
 export class NetRaidDescriptor extends BaseKitDescriptor {
+  protected statusPresentation = statusPresentationOf('mirror');
+
   getId(): ArkId {
     return { ...MIRROR_ID };
-  }
-
-  getStatusStyles(state: string | undefined, kitState?: string): KitStatusStyle {
-    return presentation.style(state, kitState);
-  }
-
-  hasKitState(): boolean {
-    return true;
-  }
-
-  getStatusIcon(state: string | undefined, kitState?: string): ReactElement {
-    return presentation.icon(state, kitState);
-  }
-
-  getStatusText(state: string | undefined, kitState?: string): StatusText {
-    return presentation.text(state, kitState);
-  }
-
-  getPropertyStatusText(state: string | undefined, kitState?: string): StatusText {
-    return presentation.propertyText(state, kitState);
-  }
-
-  isDisplayStatusIconAndText(): boolean {
-    return true;
   }
 
   hasKitProperties(): boolean {

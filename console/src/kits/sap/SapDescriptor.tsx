@@ -11,7 +11,6 @@ import { sapEditValid } from './sapRules';
 
 const SapEditForm = lazy(() => import('./edit/SapEditForm'));
 const SapEditResult = lazy(() => import('./edit/SapEditResult'));
-const presentation = statusPresentationOf('sap');
 
 /** One update per changed value; each carries "local_update_only" when the change is local only. */
 export function sapEditRequests(server: string, tag: string, input: PropertyValues, original: PropertyValues = {}): PropertyUpdate[] {
@@ -22,16 +21,11 @@ export function sapEditRequests(server: string, tag: string, input: PropertyValu
 }
 
 export class SapDescriptor extends ShapeKitDescriptor {
+  protected statusPresentation = statusPresentationOf('sap');
+
   constructor() {
     super(SAP_SHAPE);
   }
-
-  hasKitState() { return presentation.hasKitState; }
-  getStatusStyles(state: string | undefined, kitState?: string) { return presentation.style(state, kitState); }
-  getStatusIcon(state: string | undefined, kitState?: string) { return presentation.icon(state, kitState); }
-  getStatusText(state: string | undefined, kitState?: string) { return presentation.text(state, kitState); }
-  getPropertyStatusText(state: string | undefined, kitState?: string) { return presentation.propertyText(state, kitState); }
-  isDisplayStatusIconAndText(state?: string, kitState?: string) { return presentation.showBoth(state, kitState); }
 
   getKitEditPropertiesComponents(): KitEditPropertiesComponents {
     return {
