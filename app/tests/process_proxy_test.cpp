@@ -20,17 +20,8 @@ namespace {
 namespace net = boost::asio;
 using tcp = net::ip::tcp;
 
-// The server's output up to its last whole line once `count` lines hold `needle`.
-// A long line (a debug-logged 4 MB body) may be read while it is still being written.
 std::string waitForLog(const Process& p, const std::string& needle, std::size_t count = 1) {
-  std::string out;
-  for (int i = 0; i < 1000; ++i) {
-    out = p.out();
-    out.erase(out.rfind('\n') == std::string::npos ? 0 : out.rfind('\n') + 1);
-    if (linesWith(out, needle).size() >= count) return out;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return out;
+  return waitForLines([&] { return p.out(); }, needle, count);
 }
 
 class Proxy : public ::testing::Test {

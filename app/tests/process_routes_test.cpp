@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
 
 namespace qvtest {
 namespace {
@@ -30,14 +29,9 @@ class Routes : public ::testing::Test {
   Response get(const std::string& target, std::vector<std::pair<std::string, std::string>> h = {}) {
     return request(server.port, "GET", target, std::move(h));
   }
-  // Log lines arrive after the answer: wait until `count` lines are there.
+  // The output once `count` log lines are there.
   std::string logAfter(std::size_t count) {
-    for (int i = 0; i < 500; ++i) {
-      std::string out = server.process->out();
-      if (linesWith(out, "QvWMC[").size() >= count) return out;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return server.process->out();
+    return waitForLines([&] { return server.process->out(); }, "QvWMC[", count);
   }
 };
 

@@ -56,14 +56,10 @@ TEST(Startup, LogFileIsCreatedAndAppended) {
   for (int run = 1; run <= 2; ++run) {
     Server server(dir.path, {"-log=logs/deeper/console.log"});
     EXPECT_EQ(request(server.port, "GET", "/qvgui/").status, 200);
-    std::string file;
-    for (int i = 0; i < 500; ++i) {
-      file = readFile(dir.file("logs/deeper/console.log"));
-      if (linesWith(file, "QvWMC[").size() >= static_cast<std::size_t>(run)) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    std::string file = waitForLines([&] { return readFile(dir.file("logs/deeper/console.log")); }, "QvWMC[", run);
     EXPECT_EQ(linesWith(file, "\"GET /qvgui/ HTTP/1.1\" 200").size(), static_cast<std::size_t>(run)) << file;
-    EXPECT_EQ(linesWith(server.process->out(), "\"GET /qvgui/ HTTP/1.1\" 200").size(), 1u);
+    std::string out = waitForLines([&] { return server.process->out(); }, "QvWMC[");
+    EXPECT_EQ(linesWith(out, "\"GET /qvgui/ HTTP/1.1\" 200").size(), 1u);
   }
   struct stat st {};
   ASSERT_EQ(stat(dir.file("logs").c_str(), &st), 0);

@@ -266,6 +266,18 @@ TestPki::TestPki(const std::string& dir) {
       " -days 2 -subj /CN=localhost -addext subjectAltName=DNS:localhost,IP:127.0.0.1");
 }
 
+std::string waitForLines(const std::function<std::string()>& read, const std::string& needle, std::size_t count) {
+  std::string text;
+  for (int i = 0; i < 1000; ++i) {
+    text = read();
+    auto end = text.rfind('\n');
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    if (linesWith(text, needle).size() >= count) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return text;
+}
+
 std::vector<std::string> linesWith(const std::string& text, const std::string& needle) {
   std::vector<std::string> lines;
   std::istringstream in(text);

@@ -4,6 +4,7 @@
 #include <boost/beast/http/fields.hpp>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -95,5 +96,10 @@ struct TestPki {
 
 // Lines of text that contain `needle`.
 std::vector<std::string> linesWith(const std::string& text, const std::string& needle);
+
+// What `read` gives (a process's output, a log file) up to its last whole line, once `count` of
+// those lines hold `needle`, or after about ten seconds. Log lines come after the answer, and a
+// long one may be read while it is still being written.
+std::string waitForLines(const std::function<std::string()>& read, const std::string& needle, std::size_t count = 1);
 
 }  // namespace qvtest
