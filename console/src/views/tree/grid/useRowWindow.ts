@@ -1,5 +1,8 @@
 // Row windowing for the grid: which rows to draw, from where the table's body lies in the browser
 // window and in its scrolling container, with half a screen drawn ahead on either side.
+// Hand-written rather than TanStack Virtual: that library moves its window with every row that
+// scrolls past, and so redraws the grid far more often. On 16 servers x 500 hierarchies
+// (bench/tree) it gave 74-85 tasks over 50 ms while scrolling, against 23-47 here.
 import { useCallback, useEffect, useLayoutEffect, useRef, useState, type RefObject } from 'react';
 
 export const ROW_HEIGHT = 40;
