@@ -2,6 +2,7 @@
 
 #include "context.hpp"
 #include "url.hpp"
+#include "utils.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -139,10 +140,8 @@ std::string validHeaderAddress(const std::string& value) {
   std::size_t start = 0;
   for (;;) {
     auto comma = value.find(',', start);
-    std::string item = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    auto b = item.find_first_not_of(" \t");
-    auto e = item.find_last_not_of(" \t");
-    item = b == std::string::npos ? "" : item.substr(b, e - b + 1);
+    const auto length = comma == std::string::npos ? std::string::npos : comma - start;
+    std::string item(trimBlanks(std::string_view(value).substr(start, length)));
     if (!isIpAddress(item)) return {};
     items.push_back(item);
     if (comma == std::string::npos) break;

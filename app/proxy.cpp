@@ -61,9 +61,8 @@ std::vector<std::string> connectionTokens(const PooledFields& fields) {
     std::size_t start = 0;
     while (start <= v.size()) {
       auto comma = v.find(',', start);
-      std::string_view t = v.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-      while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-      while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+      std::string_view t =
+          trimBlanks(v.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
       if (!t.empty()) tokens.emplace_back(t);
       if (comma == std::string_view::npos) break;
       start = comma + 1;

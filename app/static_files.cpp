@@ -1,6 +1,7 @@
 #include "static_files.hpp"
 
 #include "embedded_files.hpp"
+#include "utils.hpp"
 
 #include <boost/beast/http/field.hpp>
 
@@ -82,9 +83,7 @@ std::optional<std::vector<ByteRange>> parseRange(std::string_view header, std::u
   std::string_view rest = header.substr(6);
   for (;;) {
     auto comma = rest.find(',');
-    std::string_view part = rest.substr(0, comma);
-    while (!part.empty() && (part.front() == ' ' || part.front() == '\t')) part.remove_prefix(1);
-    while (!part.empty() && (part.back() == ' ' || part.back() == '\t')) part.remove_suffix(1);
+    std::string_view part = trimBlanks(rest.substr(0, comma));
     if (!part.empty()) {
       auto dash = part.find('-');
       if (dash == std::string_view::npos) return refuse;

@@ -1,5 +1,5 @@
 #pragma once
-// Small shared helpers: time formats, host name, whole-line writes.
+// Small shared helpers: time formats, host name, whole-line writes, header value trimming.
 #include <chrono>
 #include <ctime>
 #include <string>
@@ -32,5 +32,12 @@ bool writeAll(int fd, std::string_view data);
 std::string httpDate(std::chrono::system_clock::time_point t = std::chrono::system_clock::now());
 // The same for now, without a copy: valid until the calling thread formats another date.
 std::string_view httpDateNow();
+
+// `text` without the blanks and tabs around it: the optional whitespace of HTTP header values.
+inline std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
 
 }  // namespace qv
