@@ -95,9 +95,12 @@ describe('status channel', () => {
     expect(sent.length).toBe(4);
   });
 
-  it('fails a call whose answer holds something other than resource records', async () => {
+  it('fails a call whose answer holds something other than resource records, or a server list it cannot read', async () => {
     const { get } = setUp(() => ({ body: '{"systems":[{"name":"n1"}],"resources":[{"tag":"a"},"b"]}' }));
     await expect(get()).rejects.toThrow('Network Error');
+    const unreadable = setUp(() => ({}));
+    unreadable.port.tamper = (message) => (message.kind === 'answer' ? { ...message, systems: '{"name":' } : message);
+    await expect(unreadable.get()).rejects.toThrow('Network Error');
   });
 
   it.each([

@@ -85,6 +85,9 @@ function readPart(text: string, kitState: boolean): ResourceRecord[] {
   return frozenPart(list.map((raw: Record<string, unknown>) => normaliseResource(raw, kitState)));
 }
 
+const networkError = (entry: Pending) => new AxiosError('Network Error', AxiosError.ERR_NETWORK, entry.config);
+
+/** A body as JSON, or as the text it is when it is none. */
 function parsedBody(text: string): unknown {
   try {
     return JSON.parse(text);
@@ -133,22 +136,14 @@ export function createStatusChannel(port: WorkerPort): StatusChannel {
           return;
         }
         pending.delete(message.id);
-        if (entry.broken === 'unreadable') {
-          entry.reject(new AxiosError('Network Error', AxiosError.ERR_NETWORK, entry.config));
-          return;
-        }
-        let systems: ServerRecord[] | undefined;
-        try {
-          systems = JSON.parse(message.systems) as ServerRecord[];
-        } catch {
-          systems = undefined;
-        }
-        if (!Array.isArray(systems)) {
-          entry.reject(new AxiosError('Network Error', AxiosError.ERR_NETWORK, entry.config));
+        // An answer the page cannot read fails as one that broke off would.
+        const systems = parsedBody(message.systems);
+        if (entry.broken === 'unreadable' || !Array.isArray(systems)) {
+          entry.reject(networkError(entry));
           return;
         }
         const resources = entry.parts.length === 1 ? entry.parts[0] : ([] as ResourceRecord[]).concat(...entry.parts);
-        const record = frozenRecord({ systems, resources });
+        const record = frozenRecord({ systems: systems as ServerRecord[], resources });
         held.set(message.server, { seq: message.seq, record, parts: entry.parts });
         entry.resolve(record);
         return;
@@ -173,7 +168,7 @@ export function createStatusChannel(port: WorkerPort): StatusChannel {
       }
       case 'network-error':
         pending.delete(message.id);
-        entry.reject(new AxiosError('Network Error', AxiosError.ERR_NETWORK, entry.config));
+        entry.reject(networkError(entry));
     }
   };
 
