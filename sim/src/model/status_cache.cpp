@@ -25,11 +25,11 @@ const std::string& StatusCache::status(const Cluster& c, const Health& h, std::u
     if (kept) return *kept;
     // A node without kit states gives both forms the same bytes: the other form's, when made.
     const auto& resources = c.nodes.at(node).resources;
-    auto& other = answers_.at(2 * node + (withKitState ? 0 : 1));
+    const auto& other = answers_.at(2 * node + (withKitState ? 0 : 1));
     if (other && std::none_of(resources.begin(), resources.end(), [](const auto& r) { return r.kitState.has_value(); }))
         kept = other;
     else
-        kept = statusBody(c, h, idx, node, withKitState);
+        kept = std::make_shared<const std::string>(statusBody(c, h, idx, node, withKitState));
     return *kept;
 }
 

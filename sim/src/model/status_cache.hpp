@@ -6,6 +6,7 @@
 #include "model/views.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ private:
 
     std::optional<std::uint64_t> version_;
     std::optional<EquivIndex> index_;
-    std::vector<std::optional<std::string>> answers_;  // two per node: without, with kit states
+    // Two per node: without, with kit states. Shared, as a node without kit states gives both the same bytes.
+    std::vector<std::shared_ptr<const std::string>> answers_;
 };
 
 }  // namespace qvsim
